@@ -1,0 +1,71 @@
+// The table of plain functions through which the window system reaches a display: the Qt
+// backend for the program, the null backend for headless tests. The window system owns every
+// window, its surface and the message queue; a backend only shows them and reports input back
+// through the Platform* entry points at the end of this file.
+#pragma once
+
+#include <windows.h>
+
+struct DialogResource;
+struct MenuResource;
+
+struct PlatformBackend {
+    // A top-level window came to exist or went away.
+    void (*createTopLevel)(HWND hwnd, const char* title, HICON icon, DWORD style);
+    void (*destroyTopLevel)(HWND hwnd);
+    // Place the outer frame at (x, y) with the given outer size; the backend then reports the
+    // resulting client size with PlatformSetClientSize.
+    void (*setOuterGeometry)(HWND hwnd, int x, int y, int width, int height);
+    void (*showTopLevel)(HWND hwnd, int cmdShow);
+    void (*enableTopLevel)(HWND hwnd, BOOL enable);
+    // The window's surface changed in `dirty` (client coordinates): show it.
+    void (*presentSurface)(HWND hwnd, RECT dirty);
+
+    // The menu bar of a top-level window (null removes it), and a change of one item's
+    // check or grey state that the backend must mirror.
+    void (*setMenu)(HWND hwnd, HMENU menu);
+    void (*menuItemChanged)(HMENU menu, UINT id);
+
+    // A "button" child: create it at its rectangle in the top-level's client coordinates,
+    // move it, destroy it, and render its face into a colour pixel buffer for WM_PRINT.
+    void (*createButton)(HWND button, HWND topLevel, const char* text, RECT rect, DWORD style);
+    void (*moveButton)(HWND button, RECT rect);
+    void (*destroyButton)(HWND button);
+    void (*printButton)(HWND button, HDC dc);
+
+    // Mouse capture moved to hwnd's top-level (null when released).
+    void (*captureChanged)(HWND hwnd);
+
+    // Block until input may have arrived (the window system's queue is then checked again).
+    void (*waitForInput)();
+
+    // Run a modal dialog built from its template until PlatformDialogEnded(dialog) is true.
+    void (*runModalDialog)(HWND dialog, const DialogResource* dialogTemplate, HWND owner);
+    // A modal message box; returns the id of the button pressed (IDOK, IDCANCEL, ...).
+    int (*messageBox)(HWND owner, const char* text, const char* caption, UINT type);
+};
+
+// Installs the backend (the null backend is in place until then).
+void PlatformSetBackend(const PlatformBackend* backend);
+const PlatformBackend* PlatformNullBackend();
+
+// Entry points for backends: what the user did, in the top-level window's client
+// coordinates. Mouse input is routed to the capture window, else to the topmost child under
+// the point, and posted to the queue as Win32 packs it.
+void PlatformMouseInput(HWND topLevel, UINT message, int x, int y);
+void PlatformCloseRequested(HWND topLevel);  // the close box: sends WM_CLOSE
+void PlatformMenuCommand(HWND topLevel, UINT id);  // posts WM_COMMAND if the item is enabled
+void PlatformButtonClicked(HWND button);           // sends WM_COMMAND BN_CLICKED to the parent
+void PlatformExpose(HWND topLevel);                // invalidates the whole client area
+void PlatformSetClientSize(HWND topLevel, int width, int height);
+void PlatformDialogCommand(HWND dialog, int id);  // IDOK, IDCANCEL, ... to the dialog procedure
+bool PlatformDialogEnded(HWND dialog);
+// The surface that a top-level window's DCs draw into (a colour bitmap, client-sized).
+HBITMAP PlatformWindowSurface(HWND topLevel);
+// True while messages wait in the queue (posted, or a window with an invalid area).
+bool PlatformHasPendingMessages();
+// Dispatches what waits in the queue, as a modal loop does while a dialog or message box is
+// open; a WM_QUIT met here is kept for the main loop.
+void PlatformDispatchPendingMessages();
+// The module handle that main() passes to WinMain.
+HINSTANCE PlatformModuleHandle();
