@@ -7,8 +7,8 @@
 constexpr std::int32_t kLeafDepth = 4;
 
 struct CandidateNode {
-    std::int32_t value;  // colour 1..6 this node adds; 0 for the root
-    std::int32_t depth;  // 0 for the root, 1..4 below it
+    std::int32_t value;          // colour 1..6 this node adds; 0 for the root
+    std::int32_t depth;          // 0 for the root, 1..4 below it
     CandidateNode* children[6];  // slot i holds the child of value i+1
     CandidateNode* parent;
 };

@@ -11,17 +11,17 @@
 // Private messages, numbered from WM_USER. The same number means different things at
 // different receivers.
 constexpr std::uint32_t kWmUser = 1024;
-constexpr std::uint32_t UM_ADVANCE_ROW = 1025;     // to main
-constexpr std::uint32_t UM_ACTIVATE_ROW = 1025;    // to a row, with a packed Code
-constexpr std::uint32_t UM_COLOR_PLACED = 1026;    // to main, wParam colour
-constexpr std::uint32_t UM_DROP_PEG = 1029;        // to a board row, colour and point
-constexpr std::uint32_t UM_SCORE_ROW = 1030;       // to a board row
-constexpr std::uint32_t UM_GAME_OVER = 1030;       // to main
-constexpr std::uint32_t UM_PICK_UP_PEG = 1031;     // to main, colour and point
-constexpr std::uint32_t UM_COMPUTER_GUESS = 1032;  // to a computer row
-constexpr std::uint32_t UM_NEW_GAME = 1033;        // to main, or to computer row 0
-constexpr std::uint32_t UM_PLAYER_CODE_SET = 1034; // to main, with a packed Code
-constexpr std::uint32_t UM_SET_BACKBUFFER = 1035;  // to row 0 of each row class
+constexpr std::uint32_t UM_ADVANCE_ROW = 1025;      // to main
+constexpr std::uint32_t UM_ACTIVATE_ROW = 1025;     // to a row, with a packed Code
+constexpr std::uint32_t UM_COLOR_PLACED = 1026;     // to main, wParam colour
+constexpr std::uint32_t UM_DROP_PEG = 1029;         // to a board row, colour and point
+constexpr std::uint32_t UM_SCORE_ROW = 1030;        // to a board row
+constexpr std::uint32_t UM_GAME_OVER = 1030;        // to main
+constexpr std::uint32_t UM_PICK_UP_PEG = 1031;      // to main, colour and point
+constexpr std::uint32_t UM_COMPUTER_GUESS = 1032;   // to a computer row
+constexpr std::uint32_t UM_NEW_GAME = 1033;         // to main, or to computer row 0
+constexpr std::uint32_t UM_PLAYER_CODE_SET = 1034;  // to main, with a packed Code
+constexpr std::uint32_t UM_SET_BACKBUFFER = 1035;   // to row 0 of each row class
 
 // The Random command: WM_COMMAND with this control id in the low word of wParam.
 constexpr std::uint32_t kWmCommand = 0x0111;
@@ -58,7 +58,8 @@ struct GameState {
 enum class TurnReceiver { Main, PlayerRow, CodeSettingRow, ComputerRow };
 
 // The turn flow's view of the windows. `send` delivers one message synchronously and returns
-// when the receiver has handled it; `row` is the row index for PlayerRow and ComputerRow.
+// when the receiver has handled it; `row` is the row index for PlayerRow and ComputerRow, 0
+// otherwise. All three functions must be set.
 struct TurnPort {
     void* context;
     void (*send)(void* context, TurnReceiver receiver, int row, std::uint32_t message,
@@ -89,6 +90,7 @@ void AdvanceRow(GameState* game, const TurnPort* port);
 void SetPlayerCode(GameState* game, const TurnPort* port, std::uintptr_t wParam,
                    std::intptr_t lParam);
 void MarkGameOver(GameState* game);
+// Colours outside 1..6 are ignored.
 void MarkColorPlaced(GameState* game, std::int32_t color);
 void RunRandomCommand(GameState* game, const TurnPort* port);
 void StartNewGame(GameState* game, const TurnPort* port);

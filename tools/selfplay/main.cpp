@@ -1,0 +1,323 @@
+// vexapeg-selfplay: plays the computer opponent against a given secret, or against all 360
+// secrets over a range of seeds, with no window, using the game core as the game does, and
+// prints each move or the distribution of moves needed.
+#include <chrono>
+#include <cinttypes>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
+#include "core/candidate_tree.h"
+#include "core/code.h"
+#include "core/guess_selection.h"
+
+namespace {
+
+constexpr int kUsageError = 2;
+constexpr int kMaxMoves = 10;
+constexpr std::uint64_t kMaxSeed = 4294967295u;
+
+const char kHelp[] =
+    "Usage:\n"
+    "  vexapeg-selfplay --seed S --secret DDDD\n"
+    "      Seeds the generator with S, lets the computer guess the secret DDDD (four different\n"
+    "      digits 1 to 6, hole 0 first) until four blacks or ten moves, and prints one line\n"
+    "      per move:\n"
+    "        move=N guess=DDDD feedback=FFFF passes=P draws=R candidates=C\n"
+    "      (feedback blacks first, P the passes the choice took, R the random values the move\n"
+    "      drew, C the candidates left after pruning), then solved=N or solved=no.\n"
+    "  vexapeg-selfplay --all --seeds N [--seed0 S]\n"
+    "      Plays each of the 360 secrets with each of the N seeds S..S+N-1 (S defaults to 1)\n"
+    "      and prints how many games needed 1 to 10 moves or were not solved, the mean number\n"
+    "      of moves of the solved games, the worst single move by passes and by draws, and the\n"
+    "      games per second.\n"
+    "  vexapeg-selfplay --help\n"
+    "      Prints this text.\n"
+    "Seeds are whole numbers from 0 to 4294967295. Errors exit with status 2.\n";
+
+struct Options {
+    bool help = false;
+    bool all = false;
+    bool haveSeed = false;
+    bool haveSecret = false;
+    bool haveSeeds = false;
+    bool haveSeed0 = false;
+    std::uint32_t seed = 0;
+    Code secret = {0, 0, 0, 0};
+    std::uint64_t seeds = 0;
+    std::uint32_t seed0 = 1;
+};
+
+struct MoveRecord {
+    ComputerMove move;
+    std::uint64_t draws;
+    std::int32_t candidates;
+};
+
+struct GameRecord {
+    int moveCount;
+    bool solved;
+    MoveRecord moves[kMaxMoves];
+};
+
+struct WorstMove {
+    std::uint64_t value = 0;
+    std::uint32_t seed = 0;
+    Code secret = {0, 0, 0, 0};
+    int move = 0;
+};
+
+int UsageError(const char* format, const char* detail) {
+    std::fputs("vexapeg-selfplay: ", stderr);
+    std::fprintf(stderr, format, detail);
+    std::fputs("\n", stderr);
+    return kUsageError;
+}
+
+// Whole decimal numbers only: no sign, no blanks, at most `limit`.
+bool ParseNumber(const char* text, std::uint64_t limit, std::uint64_t* value) {
+    if (*text == '\0') {
+        return false;
+    }
+    std::uint64_t result = 0;
+    for (const char* c = text; *c != '\0'; ++c) {
+        if (*c < '0' || *c > '9') {
+            return false;
+        }
+        result = result * 10 + static_cast<std::uint64_t>(*c - '0');
+        if (result > limit) {
+            return false;
+        }
+    }
+    *value = result;
+    return true;
+}
+
+bool ParseSecret(const char* text, Code* secret) {
+    if (std::strlen(text) != 4) {
+        return false;
+    }
+    for (int i = 0; i < 4; ++i) {
+        if (text[i] < '1' || text[i] > '6' || std::strchr(text + i + 1, text[i]) != nullptr) {
+            return false;
+        }
+        (*secret)[i] = text[i] - '0';
+    }
+    return true;
+}
+
+bool ParseSeed(const char* text, std::uint32_t* seed) {
+    std::uint64_t value = 0;
+    if (!ParseNumber(text, kMaxSeed, &value)) {
+        return false;
+    }
+    *seed = static_cast<std::uint32_t>(value);
+    return true;
+}
+
+// Reads one option and its value; returns 0 or the usage error's status.
+int ParseOption(int argc, char** argv, int* index, Options* options) {
+    const char* name = argv[*index];
+    if (std::strcmp(name, "--help") == 0) {
+        options->help = true;
+        return 0;
+    }
+    if (std::strcmp(name, "--all") == 0) {
+        options->all = true;
+        return 0;
+    }
+    const bool takesValue = std::strcmp(name, "--seed") == 0 ||
+                            std::strcmp(name, "--secret") == 0 ||
+                            std::strcmp(name, "--seeds") == 0 || std::strcmp(name, "--seed0") == 0;
+    if (!takesValue) {
+        return UsageError("unknown option '%s' (try --help)", name);
+    }
+    if (*index + 1 >= argc || std::strncmp(argv[*index + 1], "--", 2) == 0) {
+        return UsageError("option %s needs a value (try --help)", name);
+    }
+    const char* value = argv[++*index];
+    if (std::strcmp(name, "--secret") == 0) {
+        options->haveSecret = true;
+        if (!ParseSecret(value, &options->secret)) {
+            return UsageError("secret '%s' is not four different digits 1 to 6", value);
+        }
+    } else if (std::strcmp(name, "--seeds") == 0) {
+        options->haveSeeds = true;
+        if (!ParseNumber(value, kMaxSeed + 1, &options->seeds) || options->seeds == 0) {
+            return UsageError("--seeds '%s' is not a count from 1 to 4294967296", value);
+        }
+    } else {
+        const bool first = std::strcmp(name, "--seed0") == 0;
+        (first ? options->haveSeed0 : options->haveSeed) = true;
+        if (!ParseSeed(value, first ? &options->seed0 : &options->seed)) {
+            return UsageError("seed '%s' is not a whole number from 0 to 4294967295", value);
+        }
+    }
+    return 0;
+}
+
+// Parses the command line and checks that the options make one of the two runs.
+int ParseOptions(int argc, char** argv, Options* options) {
+    for (int i = 1; i < argc; ++i) {
+        const int status = ParseOption(argc, argv, &i, options);
+        if (status != 0) {
+            return status;
+        }
+    }
+    if (options->help) {
+        return 0;
+    }
+    if (options->all) {
+        if (options->haveSeed || options->haveSecret) {
+            return UsageError("%s", "--all takes --seeds and --seed0, not --seed or --secret");
+        }
+        if (!options->haveSeeds) {
+            return UsageError("%s", "--all needs --seeds N (try --help)");
+        }
+        if (options->seed0 + (options->seeds - 1) > kMaxSeed) {
+            return UsageError("%s", "--seeds N from --seed0 S would go past seed 4294967295");
+        }
+        return 0;
+    }
+    if (options->haveSeeds || options->haveSeed0) {
+        return UsageError("%s", "--seeds and --seed0 go with --all (try --help)");
+    }
+    if (!options->haveSeed || !options->haveSecret) {
+        return UsageError("%s", "give --seed S and --secret DDDD, or --all --seeds N (try --help)");
+    }
+    return 0;
+}
+
+std::int32_t CountRemaining(const CandidateNode* tree) {
+    std::int32_t total = 0;
+    for (std::int32_t colour = 1; colour <= kColorCount; ++colour) {
+        total += CountCandidates(tree, 1, colour);
+    }
+    return total;
+}
+
+// One game as the computer rows play it: a fresh solver, then moves until four blacks or ten.
+void PlayGame(SolverState* solver, std::uint32_t seed, const Code& secret, bool countRemaining,
+              GameRecord* game) {
+    SeedRandom(seed);
+    ResetSolver(solver);
+    solver->target = secret;
+    game->moveCount = 0;
+    game->solved = false;
+    while (game->moveCount < kMaxMoves && !game->solved) {
+        MoveRecord& record = game->moves[game->moveCount++];
+        const std::uint64_t drawsBefore = RandomDrawCount();
+        record.move = MakeComputerGuess(solver);
+        record.draws = RandomDrawCount() - drawsBefore;
+        record.candidates = countRemaining ? CountRemaining(solver->tree) : 0;
+        game->solved = IsFourBlacks(record.move.feedback);
+    }
+}
+
+void PrintDigits(const char* label, const std::array<std::int32_t, 4>& values) {
+    std::printf("%s=%d%d%d%d", label, values[0], values[1], values[2], values[3]);
+}
+
+void RunSingle(SolverState* solver, const Options& options) {
+    GameRecord game;
+    PlayGame(solver, options.seed, options.secret, true, &game);
+    for (int i = 0; i < game.moveCount; ++i) {
+        const MoveRecord& record = game.moves[i];
+        std::printf("move=%d ", i + 1);
+        PrintDigits("guess", record.move.guess);
+        PrintDigits(" feedback", record.move.feedback);
+        std::printf(" passes=%d draws=%" PRIu64 " candidates=%d\n", record.move.passes,
+                    record.draws, record.candidates);
+    }
+    if (game.solved) {
+        std::printf("solved=%d\n", game.moveCount);
+    } else {
+        std::printf("solved=no\n");
+    }
+}
+
+void NoteWorst(WorstMove* worst, std::uint64_t value, std::uint32_t seed, const Code& secret,
+               int move) {
+    if (value > worst->value) {
+        *worst = WorstMove{value, seed, secret, move};
+    }
+}
+
+void PrintWorst(const char* label, const WorstMove& worst) {
+    std::printf("%s=%" PRIu64 " seed=%" PRIu32 " ", label, worst.value, worst.seed);
+    PrintDigits("secret", worst.secret);
+    std::printf(" move=%d\n", worst.move);
+}
+
+void RunAll(SolverState* solver, const Options& options) {
+    std::uint64_t byMoves[kMaxMoves + 1] = {};  // index 0 counts the unsolved games
+    std::uint64_t games = 0;
+    std::uint64_t solvedMoves = 0;
+    WorstMove worstPasses;
+    WorstMove worstDraws;
+    const auto start = std::chrono::steady_clock::now();
+    for (std::int32_t a = 1; a <= kColorCount; ++a) {
+        for (std::int32_t b = 1; b <= kColorCount; ++b) {
+            for (std::int32_t c = 1; c <= kColorCount; ++c) {
+                for (std::int32_t d = 1; d <= kColorCount; ++d) {
+                    if (a == b || a == c || a == d || b == c || b == d || c == d) {
+                        continue;
+                    }
+                    const Code secret = {a, b, c, d};
+                    for (std::uint64_t n = 0; n < options.seeds; ++n) {
+                        const auto seed = static_cast<std::uint32_t>(options.seed0 + n);
+                        GameRecord game;
+                        PlayGame(solver, seed, secret, false, &game);
+                        ++games;
+                        ++byMoves[game.solved ? game.moveCount : 0];
+                        solvedMoves += game.solved ? game.moveCount : 0;
+                        for (int i = 0; i < game.moveCount; ++i) {
+                            const MoveRecord& record = game.moves[i];
+                            NoteWorst(&worstPasses, static_cast<std::uint64_t>(record.move.passes),
+                                      seed, secret, i + 1);
+                            NoteWorst(&worstDraws, record.draws, seed, secret, i + 1);
+                        }
+                    }
+                }
+            }
+        }
+    }
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    const std::uint64_t solved = games - byMoves[0];
+    std::printf("games=%" PRIu64 " seeds=%" PRIu32 "..%" PRIu64 "\n", games, options.seed0,
+                options.seed0 + options.seeds - 1);
+    for (int moves = 1; moves <= kMaxMoves; ++moves) {
+        std::printf("moves=%d games=%" PRIu64 "\n", moves, byMoves[moves]);
+    }
+    std::printf("unsolved games=%" PRIu64 "\n", byMoves[0]);
+    std::printf("mean=%.3f moves per solved game\n",
+                solved == 0 ? 0.0 : static_cast<double>(solvedMoves) / static_cast<double>(solved));
+    PrintWorst("worst_passes", worstPasses);
+    PrintWorst("worst_draws", worstDraws);
+    std::printf("games_per_second=%.0f\n",
+                elapsed.count() > 0.0 ? static_cast<double>(games) / elapsed.count() : 0.0);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    const int status = ParseOptions(argc, argv, &options);
+    if (status != 0) {
+        return status;
+    }
+    if (options.help) {
+        std::fputs(kHelp, stdout);
+        return 0;
+    }
+    // The game builds its tree once and resets it at every new game; the analyser does the same.
+    SolverState solver = {};
+    solver.tree = RemoveRepeatedColorCodes(BuildCandidateTree(0, kLeafDepth, 0));
+    if (options.all) {
+        RunAll(&solver, options);
+    } else {
+        RunSingle(&solver, options);
+    }
+    solver.tree = FreeCandidateNode(solver.tree);
+    return 0;
+}
