@@ -79,3 +79,8 @@ const BitmapResource* FindBitmapResource(int id);
 const IconResource* FindIconResource(int id);
 // The numeric id of a MAKEINTRESOURCEA name or of a "#123" string; -1 otherwise.
 int ResourceIdFromName(LPCSTR name);
+
+// The image of an icon from LoadIconA that suits `size` pixels: the one of that width, else
+// the smallest larger one, else the largest. The pixels belong to the compiled resources and
+// live as long as the program. False for a null or unknown handle.
+bool PlatformIconImage(HICON icon, int size, IconImageResource* out);

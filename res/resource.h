@@ -1,0 +1,38 @@
+// Resource numbers of Vexapeg: the menu, its commands, the peg bitmaps, the icon and the two
+// dialogs. Shared by the resource script and the program's code; the numbers are fixed because
+// the code reaches every resource by its number.
+#pragma once
+
+#define IDR_MAIN_MENU 107
+
+#define IDM_NEW_GAME 40001
+#define IDM_EXIT 40002
+#define IDM_ABOUT 40003
+#define IDM_PLAY_VS_COMPUTER 40004
+#define IDM_AUTO_RANDOM_CODE 40005
+#define IDM_HOW_TO_PLAY 40006
+
+// Peg bitmap of colour c is IDB_PEG1 + c - 1.
+#define IDB_PEG1 111
+#define IDB_PEG2 112
+#define IDB_PEG3 113
+#define IDB_PEG4 114
+#define IDB_PEG5 115
+#define IDB_PEG6 116
+
+#define IDI_APP 117
+
+#define IDD_ABOUT 118
+#define IDD_HOW_TO_PLAY 119
+
+// The Random button's control id. C++ code gets it from the game core, which declares it as a
+// constant; a macro of the same name would rewrite that declaration, so only resource
+// compilers (which define RC_INVOKED) see this one.
+#if defined(RC_INVOKED) && !defined(IDC_RANDOM)
+#define IDC_RANDOM 11
+#endif
+
+// Static controls that the program never addresses.
+#ifndef IDC_STATIC
+#define IDC_STATIC (-1)
+#endif

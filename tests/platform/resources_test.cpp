@@ -1,0 +1,691 @@
+// Tests of the compiled resources as the layer serves them (the main menu, the two dialog
+// templates, the peg bitmaps and the icon, all compiled from res/vexapeg.rc at build time)
+// and of how the resource compiler rejects broken scripts.
+#include "platform/resources.h"
+#include "platform/backend.h"
+#include "platform/gdi_bridge.h"
+#include "res/resource.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <windows.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+#if !defined(VEXAPEG_RC_COMPILER)
+// This build left out the resource compiler, so no resources are linked into the tests.
+TEST(Resources, NeedTheResourceCompiler) {
+    GTEST_SKIP() << "tools/rc is not part of this build; the resource tests did not run";
+}
+#else
+
+HINSTANCE module() {
+    return PlatformModuleHandle();
+}
+
+// ---- The menu --------------------------------------------------------------------------
+
+struct ExpectedItem {
+    const char* text;  // null for a separator
+    UINT id;
+    UINT flags;
+};
+
+struct ExpectedPopup {
+    const char* text;
+    std::vector<ExpectedItem> items;
+};
+
+const std::vector<ExpectedPopup>& expected_menu() {
+    static const std::vector<ExpectedPopup> kMenu = {
+        {"&File",
+         {{"&New Game", IDM_NEW_GAME, MF_STRING},
+          {nullptr, 0, MF_SEPARATOR},
+          {"E&xit", IDM_EXIT, MF_STRING}}},
+        {"&Option",
+         {{"&Play VS Computer", IDM_PLAY_VS_COMPUTER, MF_CHECKED},
+          {"&Automatic Random Code", IDM_AUTO_RANDOM_CODE, MF_STRING}}},
+        {"&Help",
+         {{"&How To Play", IDM_HOW_TO_PLAY, MF_STRING},
+          {nullptr, 0, MF_SEPARATOR},
+          {"&About", IDM_ABOUT, MF_STRING}}},
+    };
+    return kMenu;
+}
+
+TEST(MenuResource, HasThePopupsItemsSeparatorsAndInitialStates) {
+    const MenuResource* menu = FindMenuResource(IDR_MAIN_MENU);
+    ASSERT_NE(menu, nullptr);
+    const auto& expected = expected_menu();
+    ASSERT_EQ(menu->itemCount, static_cast<int>(expected.size()));
+    for (int p = 0; p < menu->itemCount; ++p) {
+        const MenuItemResource& popup = menu->items[p];
+        SCOPED_TRACE(expected[p].text);
+        EXPECT_STREQ(popup.text, expected[p].text);
+        EXPECT_EQ(popup.flags, static_cast<UINT>(MF_POPUP));
+        EXPECT_EQ(popup.id, 0u);
+        ASSERT_EQ(popup.childCount, static_cast<int>(expected[p].items.size()));
+        for (int i = 0; i < popup.childCount; ++i) {
+            const MenuItemResource& item = popup.children[i];
+            const ExpectedItem& want = expected[p].items[i];
+            SCOPED_TRACE("item " + std::to_string(i));
+            if (want.text == nullptr) {
+                EXPECT_EQ(item.text, nullptr);
+            } else {
+                EXPECT_STREQ(item.text, want.text);
+            }
+            EXPECT_EQ(item.id, want.id);
+            EXPECT_EQ(item.flags, want.flags);
+            EXPECT_EQ(item.childCount, 0);
+        }
+    }
+}
+
+TEST(MenuResource, LoadsWithPlayVsComputerCheckedAndAutomaticRandomCodeNot) {
+    HMENU menu = LoadMenuA(module(), MAKEINTRESOURCEA(IDR_MAIN_MENU));
+    ASSERT_NE(menu, nullptr);
+    const auto& expected = expected_menu();
+    for (UINT p = 0; p < expected.size(); ++p) {
+        UINT state = GetMenuState(menu, p, MF_BYPOSITION);
+        EXPECT_EQ(state & 0xFF, static_cast<UINT>(MF_POPUP)) << expected[p].text;
+        EXPECT_EQ(state >> 8, expected[p].items.size()) << expected[p].text;
+        for (const ExpectedItem& item : expected[p].items) {
+            if (item.text == nullptr) {
+                continue;
+            }
+            EXPECT_EQ(GetMenuState(menu, item.id, MF_BYCOMMAND), item.flags) << item.text;
+        }
+    }
+    EXPECT_EQ(GetMenuState(menu, static_cast<UINT>(expected.size()), MF_BYPOSITION),
+              static_cast<UINT>(-1));
+    DestroyMenu(menu);
+}
+
+// ---- The dialogs -----------------------------------------------------------------------
+
+constexpr DWORD kDialogStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT;
+constexpr DWORD kOkStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON;
+constexpr DWORD kCentred = WS_CHILD | WS_VISIBLE | WS_GROUP | SS_CENTER;
+constexpr DWORD kLeft = WS_CHILD | WS_VISIBLE | WS_GROUP | SS_LEFT;
+
+struct ExpectedDialog {
+    int id;
+    const char* caption;
+    int x, y, cx, cy;
+    std::vector<DialogControlResource> controls;  // text null: any non-empty text
+};
+
+std::vector<ExpectedDialog> expected_dialogs() {
+    return {
+        {IDD_ABOUT,
+         "About Vexapeg",
+         100,
+         80,
+         148,
+         89,
+         {
+             {"BUTTON", "OK", 0, IDOK, kOkStyle, 49, 68, 50, 14},
+             {"STATIC", "", IDI_APP, -1, WS_CHILD | WS_VISIBLE | SS_ICON, 7, 7, 21, 20},
+             {"STATIC", "Vexapeg", 0, -1, kCentred, 53, 13, 41, 10},
+             {"STATIC", nullptr, 0, -1, kCentred, 39, 42, 69, 8},
+             {"STATIC", nullptr, 0, -1, kCentred, 36, 53, 76, 8},
+             {"STATIC", " Version 1.01", 0, -1, kCentred, 54, 24, 39, 8},
+         }},
+        {IDD_HOW_TO_PLAY,
+         "How To Play ",
+         70,
+         10,
+         182,
+         193,
+         {
+             {"BUTTON", "OK", 0, IDOK, kOkStyle, 66, 172, 50, 14},
+             {"STATIC",
+              "The goal of this game is to guess the computer's colors combination before it "
+              "discovers yours.",
+              0, -1, kLeft, 17, 16, 146, 17},
+             {"STATIC",
+              "At the first stage you need to set you own combination in the top right place or "
+              "to press the random button.",
+              0, -1, kLeft, 17, 35, 145, 27},
+             {"STATIC", "Afterward you can start guessing the computer's combination.", 0, -1,
+              kLeft, 17, 64, 149, 18},
+             {"STATIC",
+              "After filling the four holes you'll see the result of your guess, black means you "
+              "got the right color at the right place and white means you only got the right "
+              "color.",
+              0, -1, kLeft, 17, 84, 141, 33},
+             {"STATIC",
+              "You can skip the first stage by choosing Automatic Random Code at the Option "
+              "menu.You can choose to play without a computer opponent by unchecking the Play VS "
+              "Computer also found under Option menu.",
+              0, -1, kLeft, 17, 119, 136, 41},
+         }},
+    };
+}
+
+TEST(DialogResource, TemplatesHaveTheirCaptionStyleFontRectanglesIdsAndTexts) {
+    for (const ExpectedDialog& want : expected_dialogs()) {
+        SCOPED_TRACE(want.caption);
+        const DialogResource* dialog = FindDialogResource(want.id);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_STREQ(dialog->caption, want.caption);
+        EXPECT_EQ(dialog->style, kDialogStyle);
+        EXPECT_STREQ(dialog->fontName, "MS Sans Serif");
+        EXPECT_EQ(dialog->pointSize, 10);
+        EXPECT_EQ(dialog->x, want.x);
+        EXPECT_EQ(dialog->y, want.y);
+        EXPECT_EQ(dialog->cx, want.cx);
+        EXPECT_EQ(dialog->cy, want.cy);
+        ASSERT_EQ(dialog->controlCount, static_cast<int>(want.controls.size()));
+        for (int i = 0; i < dialog->controlCount; ++i) {
+            const DialogControlResource& got = dialog->controls[i];
+            const DialogControlResource& control = want.controls[i];
+            SCOPED_TRACE("control " + std::to_string(i));
+            EXPECT_STREQ(got.className, control.className);
+            if (control.text == nullptr) {
+                ASSERT_NE(got.text, nullptr);
+                EXPECT_GT(std::string(got.text).size(), 0u) << "a credit line is empty";
+            } else {
+                EXPECT_STREQ(got.text, control.text);
+            }
+            EXPECT_EQ(got.iconId, control.iconId);
+            EXPECT_EQ(got.id, control.id);
+            EXPECT_EQ(got.style, control.style);
+            EXPECT_EQ(got.x, control.x);
+            EXPECT_EQ(got.y, control.y);
+            EXPECT_EQ(got.cx, control.cx);
+            EXPECT_EQ(got.cy, control.cy);
+        }
+    }
+}
+
+// ---- The peg bitmaps -------------------------------------------------------------------
+
+// Reads an 8-bit .bmp with a colour table as 0x00RRGGBB pixels, top row first: just enough
+// of the format to check the compiled pixels against the committed files.
+std::vector<std::uint32_t> read_8bit_bmp(const std::string& path, int* width, int* height) {
+    std::ifstream in(path, std::ios::binary);
+    std::vector<unsigned char> b((std::istreambuf_iterator<char>(in)),
+                                 std::istreambuf_iterator<char>());
+    auto u32 = [&](std::size_t at) {
+        return static_cast<std::uint32_t>(b[at] | b[at + 1] << 8 | b[at + 2] << 16 |
+                                          b[at + 3] << 24);
+    };
+    if (b.size() < 54 || b[0] != 'B' || b[28] != 8) {
+        return {};
+    }
+    *width = static_cast<int>(u32(18));
+    *height = static_cast<int>(u32(22));
+    std::size_t table = 14 + u32(14);
+    std::size_t rows = u32(10);
+    std::size_t stride = (static_cast<std::size_t>(*width) + 3) / 4 * 4;
+    std::vector<std::uint32_t> pixels;
+    for (int y = 0; y < *height; ++y) {
+        for (int x = 0; x < *width; ++x) {
+            std::size_t entry = table + 4 * b[rows + stride * (*height - 1 - y) + x];
+            pixels.push_back(
+                static_cast<std::uint32_t>(b[entry + 2] << 16 | b[entry + 1] << 8 | b[entry]));
+        }
+    }
+    return pixels;
+}
+
+struct PegColour {
+    int colour;
+    const char* name;
+    bool red, green, blue;  // the channels that are lit in this colour
+};
+
+const PegColour kPegColours[] = {
+    {1, "red", true, false, false},   {2, "yellow", true, true, false},
+    {3, "green", false, true, false}, {4, "cyan", false, true, true},
+    {5, "blue", false, false, true},  {6, "magenta", true, false, true},
+};
+
+std::uint32_t pixel_at(const PixelView& view, int x, int y) {
+    return view.pixels[y * view.stride + x];
+}
+
+int brightness(std::uint32_t rgb) {
+    return static_cast<int>((rgb >> 16 & 0xFF) + (rgb >> 8 & 0xFF) + (rgb & 0xFF));
+}
+
+TEST(PegBitmaps, LoadAs32By32InTheirColourOnWhiteLitFromTheUpperLeft) {
+    for (const PegColour& peg : kPegColours) {
+        SCOPED_TRACE(peg.name);
+        HBITMAP bitmap = LoadBitmapA(module(), MAKEINTRESOURCEA(IDB_PEG1 + peg.colour - 1));
+        ASSERT_NE(bitmap, nullptr);
+        PixelView view{};
+        ASSERT_TRUE(PlatformBitmapPixels(bitmap, &view));
+        ASSERT_EQ(view.width, 32);
+        ASSERT_EQ(view.height, 32);
+
+        std::uint32_t centre = pixel_at(view, 16, 16);
+        const bool lit[3] = {peg.red, peg.green, peg.blue};
+        for (int c = 0; c < 3; ++c) {
+            std::uint32_t channel = centre >> (16 - 8 * c) & 0xFF;
+            if (lit[c]) {
+                EXPECT_GE(channel, 0x80u) << "centre " << std::hex << centre;
+            } else {
+                EXPECT_LE(channel, 0x40u) << "centre " << std::hex << centre;
+            }
+        }
+        for (auto [x, y] : {std::pair{0, 0}, {31, 0}, {0, 31}, {31, 31}}) {
+            EXPECT_EQ(pixel_at(view, x, y), 0xFFFFFFu) << "corner " << x << ", " << y;
+        }
+        EXPECT_GT(brightness(pixel_at(view, 10, 10)), brightness(pixel_at(view, 21, 21)));
+        DeleteObject(bitmap);
+    }
+}
+
+TEST(PegBitmaps, HoldExactlyTheColourTableColoursOfTheCommittedFiles) {
+    for (const PegColour& peg : kPegColours) {
+        SCOPED_TRACE(peg.name);
+        int width = 0, height = 0;
+        std::vector<std::uint32_t> file = read_8bit_bmp(
+            std::string(VEXAPEG_RES_DIR) + "/peg" + std::to_string(peg.colour) + ".bmp", &width,
+            &height);
+        ASSERT_EQ(file.size(), 32u * 32u);
+        HBITMAP bitmap = LoadBitmapA(module(), MAKEINTRESOURCEA(IDB_PEG1 + peg.colour - 1));
+        PixelView view{};
+        ASSERT_TRUE(PlatformBitmapPixels(bitmap, &view));
+        int differences = 0;
+        for (int y = 0; y < 32; ++y) {
+            for (int x = 0; x < 32; ++x) {
+                if (pixel_at(view, x, y) != file[y * 32 + x] && ++differences <= 5) {
+                    ADD_FAILURE() << "pixel " << x << ", " << y << ": " << std::hex
+                                  << pixel_at(view, x, y) << " instead of " << file[y * 32 + x];
+                }
+            }
+        }
+        EXPECT_EQ(differences, 0);
+        DeleteObject(bitmap);
+    }
+}
+
+TEST(PegBitmaps, EachLoadIsAFreshBitmapThatWorksInAMemoryDC) {
+    HBITMAP first = LoadBitmapA(module(), MAKEINTRESOURCEA(IDB_PEG1));
+    HBITMAP second = LoadBitmapA(module(), MAKEINTRESOURCEA(IDB_PEG1));
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(first, second);
+
+    HDC dc = CreateCompatibleDC(nullptr);
+    ASSERT_NE(SelectObject(dc, first), nullptr);
+    PixelView view{};
+    ASSERT_TRUE(PlatformBitmapPixels(first, &view));
+    std::uint32_t centre = pixel_at(view, 16, 16);
+    COLORREF expected = RGB(centre >> 16 & 0xFF, centre >> 8 & 0xFF, centre & 0xFF);
+    EXPECT_EQ(GetPixel(dc, 16, 16), expected);
+
+    // Drawing into one loaded copy, as the peg drawing does, leaves the other untouched.
+    BitBlt(dc, 0, 0, 32, 32, nullptr, 0, 0, WHITENESS);
+    PixelView other{};
+    ASSERT_TRUE(PlatformBitmapPixels(second, &other));
+    EXPECT_EQ(pixel_at(other, 16, 16), centre);
+    DeleteDC(dc);
+    DeleteObject(first);
+    DeleteObject(second);
+}
+
+// ---- The icon --------------------------------------------------------------------------
+
+TEST(AppIcon, LoadsAsOneSharedHandleWithA32And16PixelImage) {
+    HICON icon = LoadIconA(module(), MAKEINTRESOURCEA(IDI_APP));
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(LoadIconA(module(), MAKEINTRESOURCEA(IDI_APP)), icon);
+    struct Case {
+        int asked, width;
+    };
+    // The exact size, else the smallest larger image, else the largest one.
+    for (Case c : {Case{32, 32}, {16, 16}, {8, 16}, {20, 32}, {48, 32}, {256, 32}}) {
+        IconImageResource image{};
+        ASSERT_TRUE(PlatformIconImage(icon, c.asked, &image)) << c.asked;
+        EXPECT_EQ(image.width, c.width) << c.asked;
+        EXPECT_EQ(image.height, c.width) << c.asked;
+        EXPECT_NE(image.pixels, nullptr);
+    }
+    IconImageResource image{};
+    EXPECT_FALSE(PlatformIconImage(nullptr, 32, &image));
+    EXPECT_FALSE(PlatformIconImage(reinterpret_cast<HICON>(&image), 32, &image));
+}
+
+// The icon shows the main window: a column with the six colours from top to bottom beside
+// grey boards with black holes, in sixteen colours and without transparent pixels.
+TEST(AppIcon, ImagesShowTheSixColoursTopToBottomBesideGreyBoardsWithHoles) {
+    HICON icon = LoadIconA(module(), MAKEINTRESOURCEA(IDI_APP));
+    const std::uint32_t kColours[6] = {0xFF0000, 0xFFFF00, 0x00FF00, 0x00FFFF, 0x0000FF, 0xFF00FF};
+    const std::uint32_t kVga[16] = {0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080,
+                                    0x008080, 0xC0C0C0, 0x808080, 0xFF0000, 0x00FF00, 0xFFFF00,
+                                    0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
+    for (int size : {32, 16}) {
+        SCOPED_TRACE(size);
+        IconImageResource image{};
+        ASSERT_TRUE(PlatformIconImage(icon, size, &image));
+        ASSERT_EQ(image.width, size);
+        int greyLeft = size, holesInGrey = 0;
+        double meanY[6] = {};
+        int rightmostDot = -1;
+        for (int c = 0; c < 6; ++c) {
+            int count = 0;
+            for (int y = 0; y < size; ++y) {
+                for (int x = 0; x < size; ++x) {
+                    if ((image.pixels[y * size + x] & 0xFFFFFF) != kColours[c]) {
+                        continue;
+                    }
+                    meanY[c] += y;
+                    ++count;
+                    rightmostDot = std::max(rightmostDot, x);
+                }
+            }
+            ASSERT_GT(count, 0) << "colour " << c + 1;
+            meanY[c] /= count;
+            if (c > 0) {
+                EXPECT_LT(meanY[c - 1], meanY[c]) << "colour " << c + 1;
+            }
+        }
+        for (int y = 1; y + 1 < size; ++y) {
+            for (int x = 1; x + 1 < size; ++x) {
+                std::uint32_t argb = image.pixels[y * size + x];
+                EXPECT_EQ(argb >> 24, 0xFFu);
+                EXPECT_NE(std::find(kVga, kVga + 16, argb & 0xFFFFFF), kVga + 16);
+                if ((argb & 0xFFFFFF) == 0x808080) {
+                    greyLeft = std::min(greyLeft, x);
+                }
+                bool black = (argb & 0xFFFFFF) == 0;
+                bool greyAround = (image.pixels[y * size + x - 1] & 0xFFFFFF) == 0x808080 &&
+                                  (image.pixels[y * size + x + 1] & 0xFFFFFF) == 0x808080;
+                if (black && greyAround) {
+                    ++holesInGrey;
+                }
+            }
+        }
+        EXPECT_LT(rightmostDot, greyLeft) << "the colours stand left of the boards";
+        EXPECT_GE(holesInGrey, 2 * 2 * 3) << "two boards with rows of holes";
+    }
+}
+
+// ---- Unknown resources -----------------------------------------------------------------
+
+TEST(Resources, UnknownIdsAndNamesGiveNull) {
+    struct Case {
+        const char* what;
+        bool found;
+    };
+    const Case cases[] = {
+        {"bitmap 110", LoadBitmapA(module(), MAKEINTRESOURCEA(110)) != nullptr},
+        {"bitmap 117 (the icon's id)", LoadBitmapA(module(), MAKEINTRESOURCEA(117)) != nullptr},
+        {"bitmap by name", LoadBitmapA(module(), "IDB_PEG1") != nullptr},
+        {"icon 111 (a bitmap's id)", LoadIconA(module(), MAKEINTRESOURCEA(111)) != nullptr},
+        {"icon 32512", LoadIconA(module(), MAKEINTRESOURCEA(32512)) != nullptr},
+        {"menu 108", LoadMenuA(module(), MAKEINTRESOURCEA(108)) != nullptr},
+        {"dialog 120", FindDialogResource(120) != nullptr},
+        {"dialog 107 (the menu's id)", FindDialogResource(IDR_MAIN_MENU) != nullptr},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FALSE(c.found) << c.what;
+    }
+
+    HBITMAP byString = LoadBitmapA(module(), "#111");
+    EXPECT_NE(byString, nullptr) << "\"#111\" names resource 111";
+    DeleteObject(byString);
+}
+
+// ---- The resource compiler's errors ----------------------------------------------------
+
+struct RunResult {
+    int status;
+    std::string output;
+};
+
+class ResourceCompiler : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "vexapeg-rc-test-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    void Write(const std::string& name, const std::string& content) {
+        std::ofstream(dir_ / name, std::ios::binary) << content;
+    }
+    RunResult Compile(const std::string& script) {
+        Write("test.rc", script);
+        std::string command = std::string("'") + VEXAPEG_RC_COMPILER + "' -I '" + VEXAPEG_RES_DIR +
+                              "/../platform/include' -o '" + (dir_ / "out.cpp").string() + "' '" +
+                              (dir_ / "test.rc").string() + "' 2>&1";
+        RunResult result{-1, ""};
+        FILE* pipe = popen(command.c_str(), "r");
+        if (pipe == nullptr) {
+            return result;
+        }
+        char buffer[512];
+        while (std::fgets(buffer, sizeof buffer, pipe)) {
+            result.output += buffer;
+        }
+        int status = pclose(pipe);
+        result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return result;
+    }
+    fs::path dir_;
+};
+
+// A 32 x 32 bitmap file with the given bit depth and no pixels worth speaking of.
+std::string bmp_header_only(int bits) {
+    std::string b(54, '\0');
+    b[0] = 'B';
+    b[1] = 'M';
+    b[10] = 54;
+    b[14] = 40;
+    b[18] = 32;
+    b[22] = 32;
+    b[26] = 1;
+    b[28] = static_cast<char>(bits);
+    return b + std::string(32 * 32 * 3, '\0');
+}
+
+TEST_F(ResourceCompiler, ReportsABrokenScriptWithFileLineAndReason) {
+    Write("bad.bmp", "this is not a bitmap");
+    Write("deep.bmp", bmp_header_only(24));
+    Write("broken.h", "#define FINE 1\n#error stop here\n");
+    struct Case {
+        const char* name;
+        const char* script;
+        const char* file;
+        int line;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"unterminated string", "1 MENU\nBEGIN\n  POPUP \"&File\nEND\n", "test.rc", 3,
+         "unterminated string"},
+        {"menu without END", "1 MENU\nBEGIN\n  MENUITEM \"&New\", 5\n", "test.rc", 2,
+         "BEGIN without END"},
+        {"undefined command id", "1 MENU\nBEGIN\n  MENUITEM \"&New\", IDM_MISSING\nEND\n",
+         "test.rc", 3, "'IDM_MISSING' is not defined"},
+        {"named resource", "\nABOUT DIALOG 0, 0, 10, 10\nBEGIN\nEND\n", "test.rc", 2,
+         "'ABOUT' is not defined"},
+        {"missing comma", "1 DIALOG 0, 0, 10, 10\nBEGIN\n  LTEXT \"x\" -1, 1, 2, 3, 4\nEND\n",
+         "test.rc", 3, "',' expected after the LTEXT text"},
+        {"unsupported control", "1 DIALOG 0, 0, 10, 10\nBEGIN\n  EDITTEXT 5, 1, 2, 3, 4\nEND\n",
+         "test.rc", 3, "control statement EDITTEXT is not supported"},
+        {"unsupported menu option", "1 MENU\nBEGIN\n  MENUITEM \"&New\", 5, MENUBREAK\nEND\n",
+         "test.rc", 3, "menu option MENUBREAK is not supported"},
+        {"unsupported resource type", "1 CURSOR \"arrow.cur\"\n", "test.rc", 1,
+         "CURSOR resources are not supported"},
+        {"duplicate id", "1 MENU\nBEGIN\nEND\n\n1 MENU\nBEGIN\nEND\n", "test.rc", 5,
+         "duplicate MENU resource 1"},
+        {"missing bitmap", "\n1 BITMAP \"missing.bmp\"\n", "test.rc", 2,
+         "cannot find file 'missing.bmp'"},
+        {"not a bitmap", "1 BITMAP \"bad.bmp\"\n", "test.rc", 1, "not a .bmp file"},
+        {"24-bit bitmap", "1 BITMAP \"deep.bmp\"\n", "test.rc", 1,
+         "24 bits per pixel is not supported"},
+        {"missing include", "#include \"nothere.h\"\n", "test.rc", 1,
+         "cannot find include file 'nothere.h'"},
+        {"error in a header", "#include \"broken.h\"\n", "broken.h", 2, "#error stop here"},
+        {"#if without #endif", "#ifdef RC_INVOKED\n1 MENU\nBEGIN\nEND\n", "test.rc", 1,
+         "#if without #endif"},
+        {"#else twice", "#if 1\n#else\n#else\n#endif\n", "test.rc", 3, "#else after #else"},
+        {"unterminated comment", "1 MENU /* menu\nBEGIN\nEND\n", "test.rc", 1,
+         "unterminated comment"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(dir_ / "out.cpp");
+        RunResult result = Compile(c.script);
+        EXPECT_EQ(result.status, 1) << result.output;
+        std::string prefix = (dir_ / c.file).string() + ":" + std::to_string(c.line) + ": error: ";
+        EXPECT_EQ(result.output.rfind(prefix, 0), 0u) << result.output;
+        EXPECT_NE(result.output.find(c.reason), std::string::npos) << result.output;
+        EXPECT_FALSE(fs::exists(dir_ / "out.cpp")) << "no output for a broken script";
+    }
+}
+
+TEST_F(ResourceCompiler, AcceptsTheScriptLanguageTheProjectUses) {
+    // Conditionals, macros built of macros, NOT in styles, braces for BEGIN and END,
+    // keywords in any case, old memory options and a skipped version block.
+    const char* script =
+        "#include <windows.h>\n"
+        "#define BASE 200\n"
+        "#define ITEM_ID (BASE + 5)\n"
+        "#if defined(RC_INVOKED) && BASE > 100\n"
+        "#define CHOSEN 7\n"
+        "#elif 1\n"
+        "#define CHOSEN 8\n"
+        "#else\n"
+        "#error not this one\n"
+        "#endif\n"
+        "3 menu discardable\n"
+        "{\n"
+        "    popup \"&A\" { menuitem \"&B\", ITEM_ID, grayed checked }\n"
+        "}\n"
+        "4 DIALOG 1, 2, 3, 4\n"
+        "CAPTION \"C\"\n"
+        "BEGIN\n"
+        "    LTEXT \"t\", CHOSEN, 5, 6, 7, 8, NOT WS_GROUP | SS_RIGHT\n"
+        "END\n"
+        "1 VERSIONINFO\n"
+        "FILEVERSION 1, 2\n"
+        "FILEOS VOS_UNKNOWN_SYMBOL\n"
+        "BEGIN\n"
+        "    BLOCK \"StringFileInfo\" BEGIN VALUE \"Name\", \"x\", 3 END\n"
+        "END\n";
+    RunResult result = Compile(script);
+    ASSERT_EQ(result.status, 0) << result.output;
+    std::ifstream in(dir_ / "out.cpp");
+    std::string code((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(code.find("{\"&B\", 205, MF_CHECKED | MF_GRAYED, nullptr, 0}"), std::string::npos)
+        << code;
+    char control[96];
+    std::snprintf(control, sizeof control, "{\"STATIC\", \"t\", 0, 7, 0x%08Xu, 5, 6, 7, 8}",
+                  static_cast<unsigned>(WS_CHILD | WS_VISIBLE | SS_RIGHT));
+    EXPECT_NE(code.find(control), std::string::npos) << code;
+    char dialog[96];
+    std::snprintf(dialog, sizeof dialog, "{4, 0x%08Xu, \"C\", nullptr, 0, 1, 2, 3, 4",
+                  static_cast<unsigned>(WS_POPUP | WS_BORDER | WS_SYSMENU | WS_CAPTION));
+    EXPECT_NE(code.find(dialog), std::string::npos) << code;
+}
+
+// The numbers of a pixel array in the generated code, in order.
+std::vector<std::uint32_t> array_values(const std::string& code, const std::string& name) {
+    std::vector<std::uint32_t> values;
+    std::size_t at = code.find("const std::uint32_t " + name + "[] = {");
+    if (at == std::string::npos) {
+        return values;
+    }
+    std::size_t end = code.find("};", at);
+    for (at = code.find("0x", at); at < end; at = code.find("0x", at + 1)) {
+        values.push_back(static_cast<std::uint32_t>(std::stoul(code.substr(at, 10), nullptr, 16)));
+    }
+    return values;
+}
+
+void put_le(std::string* out, std::uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) {
+        out->push_back(static_cast<char>(value >> (8 * i)));
+    }
+}
+
+// A 40-byte bitmap info header followed by a colour table.
+std::string info_header(int width, int height, int bits, const std::vector<std::uint32_t>& table) {
+    std::string out;
+    for (std::uint32_t v :
+         {40u, static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height)}) {
+        put_le(&out, v, 4);
+    }
+    put_le(&out, 1, 2);
+    put_le(&out, static_cast<std::uint32_t>(bits), 2);
+    for (int i = 0; i < 4; ++i) {
+        put_le(&out, 0, 4);  // compression, size, resolution
+    }
+    put_le(&out, static_cast<std::uint32_t>(table.size()), 4);
+    put_le(&out, 0, 4);
+    for (std::uint32_t rgb : table) {
+        put_le(&out, rgb, 4);  // blue, green, red, reserved: little-endian 0x00RRGGBB
+    }
+    return out;
+}
+
+TEST_F(ResourceCompiler, DecodesRowOrderBitOrderAndIconMasks) {
+    // A top-down 1-bit bitmap, 9 x 2: row 0 is 1 0 0 0 0 0 0 0 1, row 1 its inverse.
+    std::string bmp = "BM";
+    put_le(&bmp, 0, 4);
+    put_le(&bmp, 0, 4);
+    put_le(&bmp, 14 + 40 + 8, 4);
+    bmp += info_header(9, -2, 1, {0x000000, 0xABCDEF});
+    bmp += std::string("\x80\x80\0\0\x7F\x7F\0\0", 8);
+    Write("mono.bmp", bmp);
+
+    // A 4-bit icon image, 8 x 2, stored bottom row first: colour rows, then the mask rows.
+    // Top row: colours 1 2 3 4 5 6 7 8, transparent at x = 0; bottom row: colour 9, with
+    // x = 7 transparent.
+    std::string image = info_header(8, 4, 4, std::vector<std::uint32_t>(16, 0));
+    for (int i = 1; i < 16; ++i) {
+        image[40 + 4 * i] = static_cast<char>(i);  // entry i is blue i
+    }
+    image += std::string("\x99\x99\x99\x99\x12\x34\x56\x78", 8);
+    image += std::string("\x01\0\0\0\x80\0\0\0", 8);
+    std::string ico;
+    put_le(&ico, 0, 2);
+    put_le(&ico, 1, 2);
+    put_le(&ico, 1, 2);
+    ico += std::string("\x08\x02\x10\0", 4);
+    put_le(&ico, 1, 2);
+    put_le(&ico, 4, 2);
+    put_le(&ico, static_cast<std::uint32_t>(image.size()), 4);
+    put_le(&ico, 22, 4);
+    Write("small.ico", ico + image);
+
+    RunResult result = Compile("1 BITMAP \"mono.bmp\"\n2 ICON \"small.ico\"\n");
+    ASSERT_EQ(result.status, 0) << result.output;
+    std::ifstream in(dir_ / "out.cpp");
+    std::string code((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+
+    const std::uint32_t o = 0x000000, x = 0xABCDEF;
+    EXPECT_EQ(array_values(code, "bitmap1_pixels"),
+              (std::vector<std::uint32_t>{x, o, o, o, o, o, o, o, x, o, x, x, x, x, x, x, x, o}));
+    std::vector<std::uint32_t> icon;
+    for (std::uint32_t blue : {0u, 2u, 3u, 4u, 5u, 6u, 7u, 8u}) {
+        icon.push_back(blue == 0 ? 0 : 0xFF000000u | blue);
+    }
+    for (int i = 0; i < 8; ++i) {
+        icon.push_back(i == 7 ? 0 : 0xFF000009u);
+    }
+    EXPECT_EQ(array_values(code, "icon2_image0"), icon);
+}
+
+#endif
+
+}  // namespace

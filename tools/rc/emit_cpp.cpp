@@ -1,0 +1,194 @@
+// Writes compiled resources as C++: one constant array per menu level, dialog and picture,
+// a ResourceTable over them, and a static initialiser that registers the table. The output
+// depends only on the resources, so building twice gives the same file.
+#include "tools/rc/emit_cpp.h"
+
+#include <windows.h>
+
+#include <cstdio>
+#include <sstream>
+
+namespace {
+
+std::string quote(const std::string& text) {
+    std::string out = "\"";
+    for (unsigned char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += static_cast<char>(c);
+        } else if (c >= 0x20 && c < 0x7F) {
+            out += static_cast<char>(c);
+        } else {
+            // Three octal digits always end the escape, whatever character follows.
+            char escape[5];
+            std::snprintf(escape, sizeof escape, "\\%03o", c);
+            out += escape;
+        }
+    }
+    return out + "\"";
+}
+
+std::string hex(std::uint32_t value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%08Xu", value);
+    return text;
+}
+
+std::string menu_flags(std::uint32_t flags) {
+    static const std::pair<std::uint32_t, const char*> kNames[] = {{MF_POPUP, "MF_POPUP"},
+                                                                   {MF_SEPARATOR, "MF_SEPARATOR"},
+                                                                   {MF_CHECKED, "MF_CHECKED"},
+                                                                   {MF_GRAYED, "MF_GRAYED"},
+                                                                   {MF_DISABLED, "MF_DISABLED"}};
+    std::string out;
+    for (const auto& [flag, name] : kNames) {
+        if (!(flags & flag)) {
+            continue;
+        }
+        if (!out.empty()) {
+            out += " | ";
+        }
+        out += name;
+    }
+    return out.empty() ? "MF_STRING" : out;
+}
+
+// Children before parents, so each array is defined before the popup that points to it.
+void emit_menu_level(std::ostringstream& out, const std::vector<MenuItem>& items,
+                     const std::string& name) {
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (!items[i].children.empty()) {
+            emit_menu_level(out, items[i].children, name + "_" + std::to_string(i));
+        }
+    }
+    out << "const MenuItemResource " << name << "[] = {\n";
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const MenuItem& item = items[i];
+        out << "    {" << ((item.flags & MF_SEPARATOR) ? "nullptr" : quote(item.text)) << ", "
+            << item.id << ", " << menu_flags(item.flags) << ", ";
+        if (item.children.empty()) {
+            out << "nullptr, 0},\n";
+        } else {
+            out << name << "_" << i << ", " << item.children.size() << "},\n";
+        }
+    }
+    out << "};\n\n";
+}
+
+void emit_pixels(std::ostringstream& out, const std::string& name, const Image& image) {
+    out << "const std::uint32_t " << name << "[] = {";
+    for (std::size_t i = 0; i < image.pixels.size(); ++i) {
+        out << (i % 8 == 0 ? "\n    " : " ") << hex(image.pixels[i]) << ",";
+    }
+    out << "\n};\n\n";
+}
+
+template <typename T>
+std::string table_ref(const std::vector<T>& items, const char* name) {
+    return items.empty() ? "nullptr, 0" : std::string(name) + ", " + std::to_string(items.size());
+}
+
+void emit_menus(std::ostringstream& out, const std::vector<Menu>& menus) {
+    for (const Menu& menu : menus) {
+        if (!menu.items.empty()) {
+            emit_menu_level(out, menu.items, "menu" + std::to_string(menu.id));
+        }
+    }
+    if (menus.empty()) {
+        return;
+    }
+    out << "const MenuResource menus[] = {\n";
+    for (const Menu& menu : menus) {
+        out << "    {" << menu.id << ", ";
+        if (menu.items.empty()) {
+            out << "nullptr, 0},\n";
+        } else {
+            out << "menu" << menu.id << ", " << menu.items.size() << "},\n";
+        }
+    }
+    out << "};\n\n";
+}
+
+void emit_dialogs(std::ostringstream& out, const std::vector<Dialog>& dialogs) {
+    for (const Dialog& dialog : dialogs) {
+        if (dialog.controls.empty()) {
+            continue;
+        }
+        out << "const DialogControlResource dialog" << dialog.id << "_controls[] = {\n";
+        for (const DialogControl& c : dialog.controls) {
+            out << "    {" << quote(c.className) << ", " << quote(c.text) << ", " << c.iconId
+                << ", " << c.id << ", " << hex(c.style) << ", " << c.x << ", " << c.y << ", "
+                << c.cx << ", " << c.cy << "},\n";
+        }
+        out << "};\n\n";
+    }
+    if (dialogs.empty()) {
+        return;
+    }
+    out << "const DialogResource dialogs[] = {\n";
+    for (const Dialog& d : dialogs) {
+        out << "    {" << d.id << ", " << hex(d.style) << ", " << quote(d.caption) << ", "
+            << (d.hasFont ? quote(d.fontName) : "nullptr") << ", " << d.pointSize << ", " << d.x
+            << ", " << d.y << ", " << d.cx << ", " << d.cy << ", ";
+        if (d.controls.empty()) {
+            out << "nullptr, 0},\n";
+        } else {
+            out << "dialog" << d.id << "_controls, " << d.controls.size() << "},\n";
+        }
+    }
+    out << "};\n\n";
+}
+
+void emit_pictures(std::ostringstream& out, const CompiledResources& resources) {
+    for (const Bitmap& bitmap : resources.bitmaps) {
+        emit_pixels(out, "bitmap" + std::to_string(bitmap.id) + "_pixels", bitmap.image);
+    }
+    if (!resources.bitmaps.empty()) {
+        out << "const BitmapResource bitmaps[] = {\n";
+        for (const Bitmap& b : resources.bitmaps) {
+            out << "    {" << b.id << ", " << b.image.width << ", " << b.image.height << ", bitmap"
+                << b.id << "_pixels},\n";
+        }
+        out << "};\n\n";
+    }
+    for (const Icon& icon : resources.icons) {
+        std::string base = "icon" + std::to_string(icon.id);
+        for (std::size_t i = 0; i < icon.images.size(); ++i) {
+            emit_pixels(out, base + "_image" + std::to_string(i), icon.images[i]);
+        }
+        out << "const IconImageResource " << base << "_images[] = {\n";
+        for (std::size_t i = 0; i < icon.images.size(); ++i) {
+            out << "    {" << icon.images[i].width << ", " << icon.images[i].height << ", " << base
+                << "_image" << i << "},\n";
+        }
+        out << "};\n\n";
+    }
+    if (!resources.icons.empty()) {
+        out << "const IconResource icons[] = {\n";
+        for (const Icon& icon : resources.icons) {
+            out << "    {" << icon.id << ", icon" << icon.id << "_images, " << icon.images.size()
+                << "},\n";
+        }
+        out << "};\n\n";
+    }
+}
+
+}  // namespace
+
+std::string EmitResourceCpp(const CompiledResources& resources, const std::string& scriptName) {
+    std::ostringstream out;
+    out << "// Generated by vexapeg-rc from " << scriptName << "; edit the script, not this file.\n"
+        << "#include \"platform/resources.h\"\n\n"
+        << "#include <cstdint>\n\n"
+        << "namespace {\n\n";
+    emit_menus(out, resources.menus);
+    emit_dialogs(out, resources.dialogs);
+    emit_pictures(out, resources);
+    out << "const ResourceTable table = {" << table_ref(resources.menus, "menus") << ", "
+        << table_ref(resources.dialogs, "dialogs") << ", "
+        << table_ref(resources.bitmaps, "bitmaps") << ", " << table_ref(resources.icons, "icons")
+        << "};\n\n"
+        << "[[maybe_unused]] const bool registered = RegisterResourceTable(&table);\n\n"
+        << "}  // namespace\n";
+    return out.str();
+}

@@ -1,0 +1,682 @@
+// The preprocessor and tokenizer of vexapeg-rc, and its integer expression evaluator.
+// Lines are read as a C preprocessor reads them: splices first, then comments, then
+// directives; the script's remaining lines are tokenized and their macros expanded.
+#include "tools/rc/script_source.h"
+
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <utility>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kMaxIncludeDepth = 32;
+
+bool is_identifier_start(char c) {
+    return std::isalpha(static_cast<unsigned char>(c)) || c == '_';
+}
+
+bool is_identifier_char(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
+
+std::string trim(const std::string& text) {
+    std::size_t begin = text.find_first_not_of(" \t\r\f\v");
+    if (begin == std::string::npos) {
+        return "";
+    }
+    std::size_t end = text.find_last_not_of(" \t\r\f\v");
+    return text.substr(begin, end - begin + 1);
+}
+
+// Splits "name rest" at the end of the leading identifier.
+std::pair<std::string, std::string> split_word(const std::string& text) {
+    std::size_t i = 0;
+    while (i < text.size() && is_identifier_char(text[i])) {
+        ++i;
+    }
+    return {text.substr(0, i), trim(text.substr(i))};
+}
+
+bool read_whole_file(const std::string& path, std::string* content) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return false;
+    }
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    *content = buffer.str();
+    return true;
+}
+
+int hex_digit(char c) {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    return -1;
+}
+
+}  // namespace
+
+ScriptSource::ScriptSource(std::vector<std::string> includeDirs)
+    : includeDirs_(std::move(includeDirs)) {}
+
+void ScriptSource::Define(const std::string& name, const std::string& body) {
+    macros_[name] = Macro{false, body};
+}
+
+void ScriptSource::Load(const std::string& path) {
+    scriptDir_ = fs::path(path).parent_path().string();
+    ReadFile(path, true, 0, Token{});
+}
+
+std::string ScriptSource::FindResourceFile(const std::string& name, const Token& at) {
+    std::string found = Locate(name, fileNames_[0], false);
+    if (found.empty()) {
+        Fail(at, "cannot find file '" + name + "'");
+    }
+    dependencies_.push_back(found);
+    return found;
+}
+
+void ScriptSource::Fail(const Token& at, const std::string& reason) const {
+    throw ScriptError{fileNames_.empty() ? std::string() : fileNames_[at.file], at.line, reason};
+}
+
+int ScriptSource::AddFileName(const std::string& path) {
+    fileNames_.push_back(path);
+    return static_cast<int>(fileNames_.size()) - 1;
+}
+
+void ScriptSource::ReadFile(const std::string& path, bool isScript, int depth,
+                            const Token& includedAt) {
+    std::error_code ignored;
+    std::string canonical = fs::weakly_canonical(path, ignored).string();
+    if (onceFiles_.count(canonical)) {
+        return;
+    }
+    std::string content;
+    if (!read_whole_file(path, &content)) {
+        if (isScript) {
+            throw ScriptError{path, 0, "cannot open the script"};
+        }
+        Fail(includedAt, "cannot read '" + path + "'");
+    }
+    int fileIndex = AddFileName(path);
+    dependencies_.push_back(path);
+
+    std::vector<Conditional> conditionals;
+    for (const LogicalLine& logical : SplitLines(content, fileIndex)) {
+        std::string text = trim(logical.text);
+        if (!text.empty() && text[0] == '#') {
+            Directive(trim(text.substr(1)), fileIndex, logical.line, isScript, depth,
+                      &conditionals);
+            continue;
+        }
+        bool active = conditionals.empty() || conditionals.back().active;
+        if (!isScript || !active || text.empty()) {
+            continue;
+        }
+        std::set<std::string> expanding;
+        Expand(Tokenize(text, fileIndex, logical.line), &tokens_, &expanding, fileIndex,
+               logical.line);
+    }
+    if (!conditionals.empty()) {
+        Fail(Token{Token::kEnd, "", 0, fileIndex, conditionals.back().line}, "#if without #endif");
+    }
+}
+
+// Joins spliced lines, drops comments (a block comment may run over several lines, which
+// then form one logical line) and keeps the number of the line each logical line starts on.
+std::vector<ScriptSource::LogicalLine> ScriptSource::SplitLines(const std::string& content,
+                                                                int fileIndex) const {
+    std::vector<LogicalLine> lines;
+    std::string current;
+    int line = 1;
+    int start = 1;
+    char quote = 0;
+    bool blockComment = false;
+    int commentLine = 0;
+    for (std::size_t i = 0; i < content.size(); ++i) {
+        char c = content[i];
+        char next = i + 1 < content.size() ? content[i + 1] : '\0';
+        if (c == '\\' &&
+            (next == '\n' || (next == '\r' && i + 2 < content.size() && content[i + 2] == '\n'))) {
+            i += next == '\r' ? 2 : 1;
+            ++line;
+            continue;
+        }
+        if (c == '\n') {
+            ++line;
+            if (blockComment) {
+                continue;
+            }
+            quote = 0;
+            lines.push_back({start, current});
+            current.clear();
+            start = line;
+            continue;
+        }
+        if (blockComment) {
+            if (c == '*' && next == '/') {
+                blockComment = false;
+                ++i;
+                current += ' ';
+            }
+            continue;
+        }
+        if (quote) {
+            current += c;
+            if (c == '\\' && next != '\n' && next != '\0') {
+                current += next;
+                ++i;
+            } else if (c == quote) {
+                quote = 0;
+            }
+            continue;
+        }
+        if (c == '/' && next == '/') {
+            while (i + 1 < content.size() && content[i + 1] != '\n') {
+                ++i;
+            }
+            continue;
+        }
+        if (c == '/' && next == '*') {
+            blockComment = true;
+            commentLine = line;
+            ++i;
+            continue;
+        }
+        if (c == '"' || c == '\'') {
+            quote = c;
+        }
+        current += c;
+    }
+    if (blockComment) {
+        Fail(Token{Token::kEnd, "", 0, fileIndex, commentLine}, "unterminated comment");
+    }
+    if (!current.empty()) {
+        lines.push_back({start, current});
+    }
+    return lines;
+}
+
+void ScriptSource::Directive(const std::string& text, int fileIndex, int line, bool isScript,
+                             int depth, std::vector<Conditional>* conditionals) {
+    auto [name, rest] = split_word(text);
+    Token at{Token::kEnd, "", 0, fileIndex, line};
+    bool active = conditionals->empty() || conditionals->back().active;
+
+    if (name == "if" || name == "ifdef" || name == "ifndef") {
+        bool value = false;
+        if (active) {
+            if (name == "if") {
+                value = EvaluateCondition(rest, at);
+            } else {
+                auto [macro, extra] = split_word(rest);
+                if (macro.empty() || !extra.empty()) {
+                    Fail(at, "#" + name + " needs one name");
+                }
+                value = macros_.count(macro) == (name == "ifdef" ? 1u : 0u);
+            }
+        }
+        conditionals->push_back({active && value, active && value, false, active, line});
+        return;
+    }
+    if (name == "elif" || name == "else" || name == "endif") {
+        if (conditionals->empty()) {
+            Fail(at, "#" + name + " without #if");
+        }
+        Conditional& top = conditionals->back();
+        if (name == "endif") {
+            conditionals->pop_back();
+            return;
+        }
+        if (top.seenElse) {
+            Fail(at, "#" + name + " after #else");
+        }
+        if (name == "else") {
+            top.seenElse = true;
+            top.active = top.parentActive && !top.taken;
+        } else {
+            top.active = top.parentActive && !top.taken && EvaluateCondition(rest, at);
+        }
+        top.taken = top.taken || top.active;
+        return;
+    }
+    if (!active || name.empty()) {
+        return;
+    }
+
+    if (name == "include") {
+        Include(rest, fileIndex, line, isScript, depth);
+    } else if (name == "define") {
+        DefineFromDirective(rest, at);
+    } else if (name == "undef") {
+        macros_.erase(split_word(rest).first);
+    } else if (name == "pragma") {
+        if (split_word(rest).first == "once") {
+            std::error_code ignored;
+            onceFiles_.insert(fs::weakly_canonical(fileNames_[fileIndex], ignored).string());
+        }
+    } else if (name == "error") {
+        Fail(at, "#error " + rest);
+    } else {
+        Fail(at, "unknown directive #" + name);
+    }
+}
+
+void ScriptSource::Include(const std::string& rest, int fileIndex, int line, bool isScript,
+                           int depth) {
+    Token at{Token::kEnd, "", 0, fileIndex, line};
+    if (rest.size() < 2) {
+        Fail(at, "#include needs a file name");
+    }
+    char open = rest[0];
+    char close = open == '<' ? '>' : '"';
+    std::size_t end = rest.find(close, 1);
+    if ((open != '<' && open != '"') || end == std::string::npos) {
+        Fail(at, "#include needs \"file\" or <file>");
+    }
+    std::string name = rest.substr(1, end - 1);
+    std::string found = Locate(name, fileNames_[fileIndex], open == '<');
+    if (found.empty()) {
+        // Toolchain headers that an included header asks for hold no resource symbols.
+        if (open == '<' && !isScript) {
+            return;
+        }
+        Fail(at, "cannot find include file '" + name + "'");
+    }
+    if (depth + 1 > kMaxIncludeDepth) {
+        Fail(at, "#include nested too deeply");
+    }
+    ReadFile(found, false, depth + 1, at);
+}
+
+void ScriptSource::DefineFromDirective(const std::string& rest, const Token& at) {
+    auto [name, afterName] = split_word(rest);
+    if (name.empty() || !is_identifier_start(name[0])) {
+        Fail(at, "#define needs a name");
+    }
+    std::size_t nameEnd = name.size();  // rest starts with the name
+    Macro macro;
+    if (nameEnd < rest.size() && rest[nameEnd] == '(') {
+        std::size_t close = rest.find(')', nameEnd);
+        if (close == std::string::npos) {
+            Fail(at, "unterminated parameter list of " + name);
+        }
+        macro.functionLike = true;
+        macro.body = trim(rest.substr(close + 1));
+    } else {
+        macro.body = afterName;
+    }
+    macros_[name] = macro;
+}
+
+bool ScriptSource::EvaluateCondition(const std::string& rest, const Token& at) {
+    std::vector<Token> raw = Tokenize(rest, at.file, at.line);
+    // `defined NAME` and `defined(NAME)` are decided before any macro is expanded.
+    std::vector<Token> resolved;
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+        if (raw[i].kind != Token::kIdentifier || raw[i].text != "defined") {
+            resolved.push_back(raw[i]);
+            continue;
+        }
+        bool paren = i + 1 < raw.size() && raw[i + 1].text == "(";
+        std::size_t nameAt = i + (paren ? 2 : 1);
+        if (nameAt >= raw.size() || raw[nameAt].kind != Token::kIdentifier ||
+            (paren && (nameAt + 1 >= raw.size() || raw[nameAt + 1].text != ")"))) {
+            Fail(at, "malformed 'defined' in #if");
+        }
+        Token value = raw[i];
+        value.kind = Token::kNumber;
+        value.value = macros_.count(raw[nameAt].text) ? 1 : 0;
+        resolved.push_back(value);
+        i = nameAt + (paren ? 1 : 0);
+    }
+    std::vector<Token> expanded;
+    std::set<std::string> expanding;
+    Expand(resolved, &expanded, &expanding, at.file, at.line);
+    if (expanded.empty()) {
+        Fail(at, "#if needs an expression");
+    }
+    std::size_t pos = 0;
+    std::int64_t value = EvaluateExpression(*this, expanded, &pos, UnknownIdentifiers::kZero);
+    if (pos != expanded.size()) {
+        Fail(at, "unexpected '" + expanded[pos].text + "' in #if");
+    }
+    return value != 0;
+}
+
+std::vector<Token> ScriptSource::Tokenize(const std::string& text, int fileIndex, int line) const {
+    std::vector<Token> tokens;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        char c = text[i];
+        Token token{Token::kPunct, "", 0, fileIndex, line};
+        if (std::isspace(static_cast<unsigned char>(c))) {
+            ++i;
+            continue;
+        }
+        if (is_identifier_start(c)) {
+            token.kind = Token::kIdentifier;
+            while (i < text.size() && is_identifier_char(text[i])) {
+                token.text += text[i++];
+            }
+        } else if (std::isdigit(static_cast<unsigned char>(c))) {
+            ReadNumber(text, &i, &token);
+        } else if (c == '"') {
+            ReadString(text, &i, &token);
+        } else {
+            static const char* const kTwoChar[] = {"<<", ">>", "<=", ">=", "==", "!=", "&&", "||"};
+            for (const char* op : kTwoChar) {
+                if (text.compare(i, 2, op) == 0) {
+                    token.text = op;
+                }
+            }
+            if (token.text.empty()) {
+                if (std::string(",|&^~!+-*/%()<>{}").find(c) == std::string::npos) {
+                    Fail(token, std::string("unexpected character '") + c + "'");
+                }
+                token.text = std::string(1, c);
+            }
+            i += token.text.size();
+        }
+        tokens.push_back(token);
+    }
+    return tokens;
+}
+
+// A decimal or hexadecimal number with optional U and L suffixes, at most 32 bits.
+void ScriptSource::ReadNumber(const std::string& text, std::size_t* pos, Token* token) const {
+    token->kind = Token::kNumber;
+    std::size_t start = *pos;
+    std::size_t i = start;
+    bool hex = text.compare(i, 2, "0x") == 0 || text.compare(i, 2, "0X") == 0;
+    if (hex) {
+        i += 2;
+    }
+    std::uint64_t value = 0;
+    int digits = 0;
+    for (; i < text.size(); ++i, ++digits) {
+        bool decimal = std::isdigit(static_cast<unsigned char>(text[i])) != 0;
+        int digit = hex ? hex_digit(text[i]) : (decimal ? text[i] - '0' : -1);
+        if (digit < 0) {
+            break;
+        }
+        value = value * (hex ? 16 : 10) + static_cast<std::uint64_t>(digit);
+        if (value > 0xFFFFFFFFull) {
+            Fail(*token, "number too large");
+        }
+    }
+    while (i < text.size() && std::string("LlUu").find(text[i]) != std::string::npos) {
+        ++i;
+    }
+    if (digits == 0 || (i < text.size() && is_identifier_char(text[i]))) {
+        Fail(*token, "malformed number '" + text.substr(start, i + 1 - start) + "'");
+    }
+    token->text = text.substr(start, i - start);
+    token->value = static_cast<std::int64_t>(value);
+    *pos = i;
+}
+
+// A string in double quotes: "" stands for one quote, and the usual backslash escapes work.
+void ScriptSource::ReadString(const std::string& text, std::size_t* pos, Token* token) const {
+    static const std::pair<char, char> kEscapes[] = {
+        {'n', '\n'}, {'t', '\t'}, {'r', '\r'}, {'a', '\a'}, {'\\', '\\'}, {'"', '"'}, {'\'', '\''}};
+    token->kind = Token::kString;
+    std::size_t i = *pos + 1;
+    for (;;) {
+        if (i >= text.size()) {
+            Fail(*token, "unterminated string");
+        }
+        char c = text[i++];
+        if (c == '"' && i < text.size() && text[i] == '"') {
+            token->text += '"';
+            ++i;
+        } else if (c == '"') {
+            break;
+        } else if (c != '\\') {
+            token->text += c;
+        } else if (i < text.size() && text[i] == 'x') {
+            int value = 0, count = 0;
+            for (++i; i < text.size() && count < 2 && hex_digit(text[i]) >= 0; ++i, ++count) {
+                value = value * 16 + hex_digit(text[i]);
+            }
+            if (count == 0) {
+                Fail(*token, "\\x without hex digits in string");
+            }
+            token->text += static_cast<char>(value);
+        } else {
+            char escape = i < text.size() ? text[i++] : '\0';
+            bool known = false;
+            for (const auto& [letter, meaning] : kEscapes) {
+                if (escape == letter) {
+                    token->text += meaning;
+                    known = true;
+                }
+            }
+            if (!known) {
+                Fail(*token, std::string("unknown escape \\") + escape + " in string");
+            }
+        }
+    }
+    *pos = i;
+}
+
+// Replaces object-like macros by their bodies, recursively; a macro is not expanded inside
+// its own expansion. The expanded tokens carry the position of the line that used them.
+void ScriptSource::Expand(const std::vector<Token>& raw, std::vector<Token>* out,
+                          std::set<std::string>* active, int fileIndex, int line) const {
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+        const Token& token = raw[i];
+        auto macro = token.kind == Token::kIdentifier ? macros_.find(token.text) : macros_.end();
+        if (macro == macros_.end() || active->count(token.text)) {
+            Token copy = token;
+            copy.file = fileIndex;
+            copy.line = line;
+            out->push_back(copy);
+            continue;
+        }
+        if (macro->second.functionLike) {
+            if (i + 1 < raw.size() && raw[i + 1].text == "(") {
+                Fail(token, "function-like macro '" + token.text + "' cannot be used here");
+            }
+            Token copy = token;
+            copy.file = fileIndex;
+            copy.line = line;
+            out->push_back(copy);
+            continue;
+        }
+        active->insert(token.text);
+        Expand(Tokenize(macro->second.body, fileIndex, line), out, active, fileIndex, line);
+        active->erase(token.text);
+    }
+}
+
+std::string ScriptSource::Locate(const std::string& name, const std::string& fromFile,
+                                 bool angled) const {
+    std::vector<fs::path> candidates;
+    if (fs::path(name).is_absolute()) {
+        candidates.push_back(name);
+    } else {
+        if (!angled) {
+            candidates.push_back(fs::path(fromFile).parent_path() / name);
+            candidates.push_back(fs::path(scriptDir_) / name);
+        }
+        for (const std::string& dir : includeDirs_) {
+            candidates.push_back(fs::path(dir) / name);
+        }
+    }
+    for (const fs::path& candidate : candidates) {
+        std::error_code error;
+        if (fs::is_regular_file(candidate, error)) {
+            return candidate.lexically_normal().string();
+        }
+    }
+    return "";
+}
+
+int BinaryPrecedence(const Token& token) {
+    if (token.kind != Token::kPunct) {
+        return 0;
+    }
+    static const std::pair<const char*, int> kTable[] = {
+        {"||", 1}, {"&&", 2}, {"|", 3}, {"^", 4},  {"&", 5},  {"==", 6},
+        {"!=", 6}, {"<", 7},  {">", 7}, {"<=", 7}, {">=", 7}, {"<<", 8},
+        {">>", 8}, {"+", 9},  {"-", 9}, {"*", 10}, {"/", 10}, {"%", 10}};
+    for (const auto& [op, precedence] : kTable) {
+        if (token.text == op) {
+            return precedence;
+        }
+    }
+    return 0;
+}
+
+namespace {
+
+struct ExpressionReader {
+    const ScriptSource& source;
+    const std::vector<Token>& tokens;
+    std::size_t* pos;
+    UnknownIdentifiers unknown;
+
+    const Token& Peek() const {
+        static const Token kEnd{};
+        return *pos < tokens.size() ? tokens[*pos] : kEnd;
+    }
+    const Token& Last() const { return tokens[*pos == 0 ? 0 : *pos - 1]; }
+
+    std::int64_t Primary() {
+        if (*pos >= tokens.size()) {
+            source.Fail(Last(), "expression expected at end of input");
+        }
+        const Token& token = tokens[(*pos)++];
+        if (token.kind == Token::kNumber) {
+            return token.value;
+        }
+        if (token.kind == Token::kIdentifier) {
+            if (unknown == UnknownIdentifiers::kZero) {
+                return 0;
+            }
+            source.Fail(token, "'" + token.text + "' is not defined");
+        }
+        if (token.text == "(") {
+            std::int64_t value = Binary(1);
+            if (Peek().text != ")") {
+                source.Fail(token, "')' expected");
+            }
+            ++*pos;
+            return value;
+        }
+        if (token.text == "-") {
+            return -Primary();
+        }
+        if (token.text == "+") {
+            return Primary();
+        }
+        if (token.text == "~") {
+            return static_cast<std::int64_t>(~static_cast<std::uint32_t>(Primary()));
+        }
+        if (token.text == "!") {
+            return Primary() == 0 ? 1 : 0;
+        }
+        if (token.kind == Token::kString) {
+            source.Fail(token, "number expected, found a string");
+        }
+        source.Fail(token, "number expected, found '" + token.text + "'");
+    }
+
+    std::int64_t Binary(int minPrecedence) {
+        std::int64_t left = Primary();
+        for (;;) {
+            const Token& op = Peek();
+            int precedence = BinaryPrecedence(op);
+            if (precedence == 0 || precedence < minPrecedence) {
+                return left;
+            }
+            ++*pos;
+            std::int64_t right = Binary(precedence + 1);
+            left = Apply(op, left, right);
+        }
+    }
+
+    std::int64_t Apply(const Token& op, std::int64_t a, std::int64_t b) {
+        const std::string& o = op.text;
+        if ((o == "/" || o == "%") && b == 0) {
+            source.Fail(op, "division by zero");
+        }
+        if ((o == "<<" || o == ">>") && (b < 0 || b > 31)) {
+            source.Fail(op, "bad shift count");
+        }
+        if (o == "||") {
+            return (a || b) ? 1 : 0;
+        }
+        if (o == "&&") {
+            return (a && b) ? 1 : 0;
+        }
+        if (o == "|") {
+            return a | b;
+        }
+        if (o == "^") {
+            return a ^ b;
+        }
+        if (o == "&") {
+            return a & b;
+        }
+        if (o == "==") {
+            return a == b;
+        }
+        if (o == "!=") {
+            return a != b;
+        }
+        if (o == "<") {
+            return a < b;
+        }
+        if (o == ">") {
+            return a > b;
+        }
+        if (o == "<=") {
+            return a <= b;
+        }
+        if (o == ">=") {
+            return a >= b;
+        }
+        if (o == "<<") {
+            return static_cast<std::int64_t>(static_cast<std::uint32_t>(a) << b);
+        }
+        if (o == ">>") {
+            return static_cast<std::int64_t>(static_cast<std::uint32_t>(a) >> b);
+        }
+        if (o == "+") {
+            return a + b;
+        }
+        if (o == "-") {
+            return a - b;
+        }
+        if (o == "*") {
+            return a * b;
+        }
+        if (o == "/") {
+            return a / b;
+        }
+        return a % b;
+    }
+};
+
+}  // namespace
+
+std::int64_t EvaluateExpression(const ScriptSource& source, const std::vector<Token>& tokens,
+                                std::size_t* pos, UnknownIdentifiers unknown, int minPrecedence) {
+    ExpressionReader reader{source, tokens, pos, unknown};
+    return reader.Binary(minPrecedence);
+}

@@ -1,0 +1,102 @@
+// The reading half of vexapeg-rc: turns a resource script and the headers it includes into
+// one stream of tokens. It runs the preprocessor (#include, #define, #undef, the #if family,
+// #pragma once, comments, line splices) and expands object-like macros, so the statement
+// parser sees numbers where the script wrote symbols. It also evaluates integer expressions.
+#pragma once
+
+#include "tools/rc/resource_model.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+struct Token {
+    enum Kind { kEnd, kIdentifier, kNumber, kString, kPunct };
+    Kind kind = kEnd;
+    std::string text;        // identifier or punctuator as written; a string's decoded value
+    std::int64_t value = 0;  // a number's value
+    int file = 0;            // index for ScriptSource::FileName
+    int line = 0;
+};
+
+// How an expression treats an identifier left over after macro expansion.
+enum class UnknownIdentifiers {
+    kError,  // a resource statement: every symbol must be defined
+    kZero,   // #if, and statements whose values are only checked for form
+};
+
+class ScriptSource {
+public:
+    explicit ScriptSource(std::vector<std::string> includeDirs);
+
+    // A macro given on the command line; the body is tokenized when the macro is used.
+    void Define(const std::string& name, const std::string& body);
+    // Reads the script and the files it includes. Only the script's own lines become tokens;
+    // included headers contribute their preprocessor definitions and nothing else, the way a
+    // C header full of declarations can be shared with the program. Throws ScriptError.
+    void Load(const std::string& path);
+
+    const std::vector<Token>& Tokens() const { return tokens_; }
+    const std::string& FileName(int index) const { return fileNames_[index]; }
+    // Every file read so far, the script first: what the generated code depends on.
+    const std::vector<std::string>& Dependencies() const { return dependencies_; }
+
+    // A file named by a statement of the script (a bitmap, an icon): looked up beside the
+    // script, then on the include path. Throws ScriptError at `at` when it is nowhere.
+    std::string FindResourceFile(const std::string& name, const Token& at);
+
+    [[noreturn]] void Fail(const Token& at, const std::string& reason) const;
+
+private:
+    struct Macro {
+        bool functionLike = false;
+        std::string body;
+    };
+    struct Conditional {
+        bool active;  // lines are being read
+        bool taken;   // some branch of this #if was taken
+        bool seenElse;
+        bool parentActive;  // the region around the #if is being read
+        int line;
+    };
+    struct LogicalLine {
+        int line;
+        std::string text;
+    };
+
+    void ReadFile(const std::string& path, bool isScript, int depth, const Token& includedAt);
+    std::vector<LogicalLine> SplitLines(const std::string& content, int fileIndex) const;
+    void Directive(const std::string& text, int fileIndex, int line, bool isScript, int depth,
+                   std::vector<Conditional>* conditionals);
+    void Include(const std::string& rest, int fileIndex, int line, bool isScript, int depth);
+    void DefineFromDirective(const std::string& rest, const Token& at);
+    bool EvaluateCondition(const std::string& rest, const Token& at);
+    std::vector<Token> Tokenize(const std::string& text, int fileIndex, int line) const;
+    void ReadNumber(const std::string& text, std::size_t* pos, Token* token) const;
+    void ReadString(const std::string& text, std::size_t* pos, Token* token) const;
+    void Expand(const std::vector<Token>& raw, std::vector<Token>* out,
+                std::set<std::string>* active, int fileIndex, int line) const;
+    std::string Locate(const std::string& name, const std::string& fromFile, bool angled) const;
+    int AddFileName(const std::string& path);
+
+    std::vector<std::string> includeDirs_;
+    std::map<std::string, Macro> macros_;
+    std::vector<std::string> fileNames_;
+    std::vector<std::string> dependencies_;
+    std::set<std::string> onceFiles_;
+    std::string scriptDir_;
+    std::vector<Token> tokens_;
+};
+
+// Reads an integer expression starting at tokens[*pos] and leaves *pos after it. It stops at
+// the first token that cannot continue the expression (a comma, a keyword). Binary operators
+// of lower precedence than `minPrecedence` end it too, so a caller can handle `|` itself.
+// The operators are C's, except ?: ; unary NOT is left to the callers that allow it.
+std::int64_t EvaluateExpression(const ScriptSource& source, const std::vector<Token>& tokens,
+                                std::size_t* pos, UnknownIdentifiers unknown,
+                                int minPrecedence = 1);
+// The precedence EvaluateExpression gives a binary operator; 0 for anything else.
+int BinaryPrecedence(const Token& token);
