@@ -1,0 +1,114 @@
+// Push buttons on Qt: the "button" class as a real QPushButton on the client area of its
+// top-level, reporting clicks, and rendering its face into a DC for WM_PRINT.
+#include <QImage>
+#include <QPointer>
+#include <QPushButton>
+#include <algorithm>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/gdi_bridge.h"
+#include "platform/qt/qt_backend.h"
+#include "platform/qt/qt_internal.h"
+
+namespace {
+
+std::unordered_map<HWND, QPointer<QPushButton>>& buttons() {
+    static std::unordered_map<HWND, QPointer<QPushButton>> map;
+    return map;
+}
+
+QRect to_qrect(const RECT& rect) {
+    return QRect(rect.left, rect.top, std::max(0, static_cast<int>(rect.right - rect.left)),
+                 std::max(0, static_cast<int>(rect.bottom - rect.top)));
+}
+
+// The face as the screen shows it now, in surface pixels (0x00RRGGBB).
+QImage render_face(QPushButton* push) {
+    QImage face(push->size(), QImage::Format_RGB32);
+    face.fill(push->palette().color(QPalette::Window));
+    push->render(&face, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    return face;
+}
+
+// Copies the face into a memory DC's colour bitmap directly; any other DC (a window's, or a
+// memory DC still holding its monochrome default) gets it through BitBlt, which applies that
+// DC's origin, clipping and colour conversion.
+void write_face(const QImage& face, HDC dc) {
+    const int width = face.width();
+    const int height = face.height();
+    PixelView view{};
+    if (!PlatformWindowOfDC(dc) && PlatformBitmapPixels(PlatformSelectedBitmap(dc), &view)) {
+        const int columns = std::min(width, view.width);
+        const int rows = std::min(height, view.height);
+        for (int y = 0; y < rows; ++y) {
+            const auto* source = reinterpret_cast<const std::uint32_t*>(face.constScanLine(y));
+            std::uint32_t* target = view.pixels + static_cast<std::ptrdiff_t>(y) * view.stride;
+            for (int x = 0; x < columns; ++x)
+                target[x] = source[x] & 0x00FFFFFFu;
+        }
+        return;
+    }
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
+    for (int y = 0; y < height; ++y) {
+        const auto* source = reinterpret_cast<const std::uint32_t*>(face.constScanLine(y));
+        for (int x = 0; x < width; ++x)
+            pixels[y * width + x] = source[x] & 0x00FFFFFFu;
+    }
+    HBITMAP bitmap = PlatformCreateColorBitmap(width, height, pixels.data());
+    HDC memory = CreateCompatibleDC(dc);
+    HGDIOBJ previous = SelectObject(memory, bitmap);
+    BitBlt(dc, 0, 0, width, height, memory, 0, 0, SRCCOPY);
+    SelectObject(memory, previous);
+    DeleteDC(memory);
+    DeleteObject(bitmap);
+}
+
+}  // namespace
+
+QPushButton* QtButtonWidget(HWND button) {
+    auto it = buttons().find(button);
+    return it == buttons().end() ? nullptr : it->second.data();
+}
+
+void QtCreateButton(HWND button, HWND topLevel, const char* text, RECT rect, DWORD style) {
+    TopLevelWindow* window = QtFindTopLevel(topLevel);
+    if (!window)
+        return;
+    auto* push = new QPushButton(QString::fromLatin1(text ? text : ""), window->client());
+    push->setObjectName(QStringLiteral("button"));
+    push->setGeometry(to_qrect(rect));
+    push->setDefault((style & 0x0F) == BS_DEFPUSHBUTTON);
+    // A click leaves no focus frame behind, so the face the program prints stays the same;
+    // the keyboard can still reach the button.
+    push->setFocusPolicy(Qt::TabFocus);
+    // The window system creates children hidden and shows them after WM_CREATE without
+    // telling the backend, so the button shows from the start, as WS_VISIBLE asks for.
+    push->show();
+    QObject::connect(push, &QPushButton::clicked, push,
+                     [button] { PlatformButtonClicked(button); });
+    buttons()[button] = push;
+}
+
+void QtMoveButton(HWND button, RECT rect) {
+    if (QPushButton* push = QtButtonWidget(button))
+        push->setGeometry(to_qrect(rect));
+}
+
+void QtDestroyButton(HWND button) {
+    QPushButton* push = QtButtonWidget(button);
+    buttons().erase(button);
+    if (!push)
+        return;
+    // Possibly inside the button's own click handler: delete it once that has returned.
+    push->hide();
+    push->deleteLater();
+}
+
+void QtPrintButton(HWND button, HDC dc) {
+    QPushButton* push = QtButtonWidget(button);
+    if (!push || push->width() <= 0 || push->height() <= 0)
+        return;
+    write_face(render_face(push), dc);
+}

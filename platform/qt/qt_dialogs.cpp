@@ -1,0 +1,271 @@
+// Modal dialogs on Qt, built from a dialog template: caption, controls placed in dialog units
+// converted with the dialog font's base units, the default push button, Enter, Esc and the
+// close box reported as commands; plus the modal loop shared with the message box.
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <unordered_map>
+
+#include "platform/qt/qt_backend.h"
+#include "platform/qt/qt_internal.h"
+#include "platform/resources.h"
+
+namespace {
+
+QString latin1(const char* text) {
+    return QString::fromLatin1(text ? text : "");
+}
+
+// A static control's text as Win32 shows it: '&' marks a mnemonic and "&&" is one '&'.
+QString static_text(const char* text) {
+    const QString source = latin1(text);
+    QString shown;
+    for (int i = 0; i < source.size(); ++i) {
+        if (source[i] == QLatin1Char('&')) {
+            if (i + 1 < source.size() && source[i + 1] == QLatin1Char('&'))
+                shown += source[++i];
+            continue;
+        }
+        shown += source[i];
+    }
+    return shown;
+}
+
+// MulDiv: value * numerator / denominator rounded to the nearest integer, halves away from 0.
+int mul_div(int value, int numerator, int denominator) {
+    const long long product = static_cast<long long>(value) * numerator;
+    const long long half = denominator / 2;
+    return static_cast<int>(product >= 0 ? (product + half) / denominator
+                                         : (product - half) / denominator);
+}
+
+// The template's font; when its typeface is not installed, a sans-serif face of the same
+// size. Faces with the metrics of the usual Windows interface fonts come first: templates are
+// laid out for those, and in a wider face (DejaVu Sans, say) their texts overflow.
+QFont dialog_font(const DialogResource* dialogTemplate) {
+    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    if (!dialogTemplate->fontName)
+        return font;
+    const QStringList families = {latin1(dialogTemplate->fontName),
+                                  QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                                  QStringLiteral("Nimbus Sans"), QStringLiteral("FreeSans")};
+    for (const QString& family : families) {
+        if (!family.isEmpty() && QFontDatabase::hasFamily(family)) {
+            font = QFont(family);
+            break;
+        }
+    }
+    font.setStyleHint(QFont::SansSerif);
+    if (dialogTemplate->pointSize > 0)
+        font.setPointSize(dialogTemplate->pointSize);
+    return font;
+}
+
+// Dialog base units as Win32 derives them from a dialog font: the average width of the 52
+// Latin letters, rounded, and the font's height. A dialog unit is a quarter of the first
+// horizontally and an eighth of the second vertically.
+struct BaseUnits {
+    int x;
+    int y;
+};
+
+BaseUnits base_units(const QFont& font) {
+    const QFontMetrics metrics(font);
+    const int letters = metrics.horizontalAdvance(
+        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    return {(letters / 26 + 1) / 2, metrics.height()};
+}
+
+QRect to_pixels(const BaseUnits& units, int x, int y, int cx, int cy) {
+    return QRect(mul_div(x, units.x, 4), mul_div(y, units.y, 8), mul_div(cx, units.x, 4),
+                 mul_div(cy, units.y, 8));
+}
+
+class TemplateDialog : public QDialog {
+public:
+    TemplateDialog(HWND dialog, QWidget* parent, Qt::WindowFlags flags)
+        : QDialog(parent, flags), dialog_(dialog) {}
+
+    // Nothing closes the dialog but EndDialog: Esc, which QDialog turns into reject, is the
+    // IDCANCEL command.
+    void reject() override { PlatformDialogCommand(dialog_, IDCANCEL); }
+    void accept() override {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        switch (event->key()) {
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                pressDefault();
+                return;
+            default:
+                QDialog::keyPressEvent(event);
+        }
+    }
+
+    // The close box sends WM_CLOSE, which the default dialog handling turns into IDCANCEL.
+    void closeEvent(QCloseEvent* event) override {
+        event->ignore();
+        PlatformCloseRequested(dialog_);
+    }
+
+private:
+    // Enter presses the focused push button, else the default one; without either it is the
+    // IDOK command.
+    void pressDefault() {
+        auto* target = qobject_cast<QPushButton*>(focusWidget());
+        if (!target) {
+            for (QPushButton* button : findChildren<QPushButton*>()) {
+                if (button->isDefault())
+                    target = button;
+            }
+        }
+        if (!target) {
+            PlatformDialogCommand(dialog_, IDOK);
+        } else if (target->isEnabled()) {
+            target->click();
+        }
+    }
+
+    HWND dialog_;
+};
+
+std::unordered_map<HWND, QPointer<QDialog>>& running_dialogs() {
+    static std::unordered_map<HWND, QPointer<QDialog>> map;
+    return map;
+}
+
+QWidget* add_button(QDialog* dialog, HWND dialogHandle, const DialogControlResource& control,
+                    const QRect& rect) {
+    auto* button = new QPushButton(latin1(control.text), dialog);
+    button->setGeometry(rect);
+    button->setDefault((control.style & 0x0F) == BS_DEFPUSHBUTTON);
+    const int id = control.id;
+    QObject::connect(button, &QPushButton::clicked, dialog,
+                     [dialogHandle, id] { PlatformDialogCommand(dialogHandle, id); });
+    return button;
+}
+
+QWidget* add_static(QDialog* dialog, const DialogControlResource& control, const QRect& rect) {
+    auto* label = new QLabel(dialog);
+    const DWORD kind = control.style & 0x1F;
+    if (kind == SS_ICON) {
+        // An icon static takes the icon's own size at its top left corner.
+        const int size = 32;
+        HICON icon = LoadIconA(PlatformModuleHandle(), MAKEINTRESOURCEA(control.iconId));
+        label->setPixmap(QtIconPixmap(icon, size));
+        label->setGeometry(QRect(rect.topLeft(), QSize(size, size)));
+        return label;
+    }
+    label->setTextFormat(Qt::PlainText);
+    label->setText(static_text(control.text));
+    label->setWordWrap(true);
+    Qt::Alignment horizontal = Qt::AlignLeft;
+    if (kind == SS_CENTER)
+        horizontal = Qt::AlignHCenter;
+    if (kind == SS_RIGHT)
+        horizontal = Qt::AlignRight;
+    label->setAlignment(horizontal | Qt::AlignTop);
+    label->setGeometry(rect);
+    return label;
+}
+
+TemplateDialog* build_dialog(HWND dialogHandle, const DialogResource* dialogTemplate,
+                             TopLevelWindow* owner) {
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (dialogTemplate->style & WS_SYSMENU) {
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    }
+    auto* dialog = new TemplateDialog(dialogHandle, owner, flags);
+    dialog->setObjectName(QStringLiteral("dialog"));
+    dialog->setWindowTitle(latin1(dialogTemplate->caption));
+    const QFont font = dialog_font(dialogTemplate);
+    dialog->setFont(font);
+    const BaseUnits units = base_units(font);
+
+    QWidget* firstTabStop = nullptr;
+    for (int i = 0; i < dialogTemplate->controlCount; ++i) {
+        const DialogControlResource& control = dialogTemplate->controls[i];
+        const QRect rect = to_pixels(units, control.x, control.y, control.cx, control.cy);
+        const QString kind = latin1(control.className).toUpper();
+        QWidget* widget = nullptr;
+        if (kind == QLatin1String("BUTTON")) {
+            widget = add_button(dialog, dialogHandle, control, rect);
+        } else if (kind == QLatin1String("STATIC")) {
+            widget = add_static(dialog, control, rect);
+        }
+        if (!widget)
+            continue;
+        widget->setObjectName(QStringLiteral("control:%1").arg(control.id));
+        widget->setVisible((control.style & WS_VISIBLE) != 0);
+        widget->setEnabled((control.style & WS_DISABLED) == 0);
+        if (!firstTabStop && (control.style & WS_TABSTOP))
+            firstTabStop = widget;
+    }
+
+    const QRect frame = to_pixels(units, dialogTemplate->x, dialogTemplate->y, dialogTemplate->cx,
+                                  dialogTemplate->cy);
+    dialog->setFixedSize(frame.size());
+    // The template's position counts from the owner's client area.
+    const QPoint origin = owner ? owner->client()->mapToGlobal(QPoint(0, 0)) : QPoint(0, 0);
+    dialog->move(origin + frame.topLeft());
+    if (owner)
+        dialog->setWindowModality(Qt::WindowModal);
+    if (firstTabStop)
+        firstTabStop->setFocus(Qt::OtherFocusReason);
+    return dialog;
+}
+
+bool dialog_ended(void* context) {
+    return PlatformDialogEnded(static_cast<HWND>(context));
+}
+
+}  // namespace
+
+QWidget* QtDialogWidget(HWND dialog) {
+    auto it = running_dialogs().find(dialog);
+    return it == running_dialogs().end() ? nullptr : it->second.data();
+}
+
+void QtRunModalLoop(bool (*done)(void* context), void* context) {
+    int stuckRounds = 0;
+    while (!done(context)) {
+        if (PlatformHasPendingMessages()) {
+            PlatformDispatchPendingMessages();
+            if (done(context))
+                break;
+        }
+        if (!PlatformHasPendingMessages()) {
+            stuckRounds = 0;
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        } else if (++stuckRounds < 3) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+        } else {
+            // What stays after dispatching (a quit kept for the main loop) must not make this
+            // loop spin: wait for Qt, waking now and then to dispatch again.
+            QTimer wake;
+            wake.setSingleShot(true);
+            wake.start(10);
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        }
+    }
+}
+
+void QtRunModalDialog(HWND dialog, const DialogResource* dialogTemplate, HWND owner) {
+    if (!dialogTemplate)
+        return;
+    TemplateDialog* widget = build_dialog(dialog, dialogTemplate, QtFindTopLevel(owner));
+    running_dialogs()[dialog] = widget;
+    widget->show();
+    QtRunModalLoop(dialog_ended, dialog);
+    running_dialogs().erase(dialog);
+    widget->hide();
+    widget->deleteLater();
+}

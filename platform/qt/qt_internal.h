@@ -1,0 +1,125 @@
+// Shared by the Qt backend's files: the widgets that stand for a top-level window (the frame
+// window and its client area), the lookups from handles to widgets, and the backend entry
+// points each file implements. Only platform/qt/ includes this.
+#pragma once
+
+#include <windows.h>
+
+#include <QIcon>
+#include <QRect>
+#include <QWidget>
+#include <vector>
+
+#include "platform/backend.h"
+
+class QAction;
+class QMenuBar;
+class QPushButton;
+
+// The client area: shows the window's surface pixel for pixel and turns left-button input
+// into the window system's mouse input, in client coordinates of surface pixels.
+class ClientArea : public QWidget {
+public:
+    ClientArea(HWND hwnd, QWidget* parent);
+    // The window system showed the surface (or changed its size and must show it again).
+    void surfacePresented(const RECT& dirty);
+    void surfaceResized();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void forwardMouse(UINT message, const QMouseEvent* event);
+
+    HWND hwnd_;
+    bool presented_ = false;
+};
+
+// A command item of a menu bar and the id it posts.
+struct MenuAction {
+    QAction* action;
+    UINT id;
+};
+
+// The frame window of a top-level: fixed size, the menu bar at the top, the client area
+// below it. The window system owns the requested outer geometry; this widget fits its frame,
+// menu bar and client area into it and reports the client size.
+class TopLevelWindow : public QWidget {
+public:
+    TopLevelWindow(HWND hwnd, DWORD style);
+
+    HWND hwnd() const { return hwnd_; }
+    ClientArea* client() const { return client_; }
+    QMenuBar* menuBar() const { return menuBar_; }
+    HMENU menu() const { return menu_; }
+    std::vector<MenuAction>& menuActions() { return menuActions_; }
+    // A disabled window takes no mouse or keyboard input at all, as in Win32; unlike
+    // QWidget::setEnabled this greys nothing (the button's printed face stays the same).
+    void setInputEnabled(bool enabled);
+
+    // Replaces the menu bar (null removes it); the client area changes height.
+    void setMenuBar(QMenuBar* bar, HMENU menu);
+    // The outer frame the window system asks for; applied now and again whenever the window
+    // manager's frame turns out to differ from the one assumed.
+    void requestOuterGeometry(const QRect& outer);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void applyGeometry();
+    QMargins currentFrame() const;
+
+    HWND hwnd_;
+    ClientArea* client_;
+    QMenuBar* menuBar_ = nullptr;
+    HMENU menu_ = nullptr;
+    std::vector<MenuAction> menuActions_;
+    bool inputEnabled_ = true;
+    bool filtering_ = false;
+    bool outerRequested_ = false;
+    QRect outer_;
+    QMargins appliedFrame_;
+    QSize reportedClient_{-1, -1};
+};
+
+// The live top-level widget of a window handle; null for unknown or destroyed windows.
+TopLevelWindow* QtFindTopLevel(HWND hwnd);
+std::vector<TopLevelWindow*> QtAllTopLevels();
+
+// An HICON as a QIcon with every size the resources hold, and as one pixmap of a size.
+QIcon QtIconFromHandle(HICON icon);
+QPixmap QtIconPixmap(HICON icon, int size);
+
+// Runs Qt's event loop until the predicate holds, dispatching the window system's queue
+// between events, never spinning while both are idle.
+void QtRunModalLoop(bool (*done)(void* context), void* context);
+
+// qt_windows.cpp
+void QtCreateTopLevel(HWND hwnd, const char* title, HICON icon, DWORD style);
+void QtDestroyTopLevel(HWND hwnd);
+void QtSetOuterGeometry(HWND hwnd, int x, int y, int width, int height);
+void QtShowTopLevel(HWND hwnd, int cmdShow);
+void QtEnableTopLevel(HWND hwnd, BOOL enable);
+void QtPresentSurface(HWND hwnd, RECT dirty);
+void QtCaptureChanged(HWND hwnd);
+void QtWaitForInput();
+
+// qt_menus.cpp
+void QtSetMenu(HWND hwnd, HMENU menu);
+void QtMenuItemChanged(HMENU menu, UINT id);
+
+// qt_buttons.cpp
+void QtCreateButton(HWND button, HWND topLevel, const char* text, RECT rect, DWORD style);
+void QtMoveButton(HWND button, RECT rect);
+void QtDestroyButton(HWND button);
+void QtPrintButton(HWND button, HDC dc);
+
+// qt_dialogs.cpp and qt_message_box.cpp
+void QtRunModalDialog(HWND dialog, const DialogResource* dialogTemplate, HWND owner);
+int QtMessageBox(HWND owner, const char* text, const char* caption, UINT type);

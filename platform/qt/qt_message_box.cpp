@@ -1,0 +1,206 @@
+// Message boxes on Qt: a modal box with the text, the caption, the icon and the buttons that
+// the MB_ flags ask for, answering with the id of the button pressed; Esc and the close box
+// answer only where Win32 lets them (a Cancel button, or a lone OK).
+#include <QCloseEvent>
+#include <QDialog>
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+#include <vector>
+
+#include "platform/qt/qt_internal.h"
+
+// Flags and answers of MessageBoxA that the program's header leaves out.
+#ifndef MB_ABORTRETRYIGNORE
+#define MB_ABORTRETRYIGNORE 0x00000002L
+#endif
+#ifndef MB_RETRYCANCEL
+#define MB_RETRYCANCEL 0x00000005L
+#endif
+#ifndef MB_CANCELTRYCONTINUE
+#define MB_CANCELTRYCONTINUE 0x00000006L
+#endif
+#ifndef MB_DEFMASK
+#define MB_DEFMASK 0x00000F00L
+#endif
+#ifndef MB_MODEMASK
+#define MB_MODEMASK 0x00003000L
+#endif
+#ifndef IDTRYAGAIN
+#define IDTRYAGAIN 10
+#endif
+#ifndef IDCONTINUE
+#define IDCONTINUE 11
+#endif
+
+namespace {
+
+struct BoxButton {
+    const char* text;
+    int id;
+};
+
+std::vector<BoxButton> buttons_for(UINT type) {
+    switch (type & MB_TYPEMASK) {
+        case MB_OKCANCEL:
+            return {{"OK", IDOK}, {"Cancel", IDCANCEL}};
+        case MB_ABORTRETRYIGNORE:
+            return {{"&Abort", IDABORT}, {"&Retry", IDRETRY}, {"&Ignore", IDIGNORE}};
+        case MB_YESNOCANCEL:
+            return {{"&Yes", IDYES}, {"&No", IDNO}, {"Cancel", IDCANCEL}};
+        case MB_YESNO:
+            return {{"&Yes", IDYES}, {"&No", IDNO}};
+        case MB_RETRYCANCEL:
+            return {{"&Retry", IDRETRY}, {"Cancel", IDCANCEL}};
+        case MB_CANCELTRYCONTINUE:
+            return {{"Cancel", IDCANCEL}, {"&Try Again", IDTRYAGAIN}, {"&Continue", IDCONTINUE}};
+        default:
+            return {{"OK", IDOK}};
+    }
+}
+
+// The answer Esc and the close box give: Cancel where the box has it, OK for a lone OK
+// button, none otherwise.
+int escape_answer(const std::vector<BoxButton>& buttons) {
+    for (const BoxButton& button : buttons) {
+        if (button.id == IDCANCEL)
+            return IDCANCEL;
+    }
+    return buttons.size() == 1 && buttons[0].id == IDOK ? IDOK : 0;
+}
+
+QStyle::StandardPixmap icon_for(UINT type) {
+    switch (type & MB_ICONMASK) {
+        case MB_ICONHAND:
+            return QStyle::SP_MessageBoxCritical;
+        case MB_ICONQUESTION:
+            return QStyle::SP_MessageBoxQuestion;
+        case MB_ICONWARNING:
+            return QStyle::SP_MessageBoxWarning;
+        case MB_ICONINFORMATION:
+            return QStyle::SP_MessageBoxInformation;
+        default:
+            return QStyle::SP_CustomBase;
+    }
+}
+
+class MessageBoxDialog : public QDialog {
+public:
+    MessageBoxDialog(QWidget* parent, int escapeAnswer)
+        : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+          escapeAnswer_(escapeAnswer) {}
+
+    int answer() const { return answer_; }
+    // The first answer closes the box; whatever follows before it is gone counts for nothing.
+    void answerWith(int id) {
+        if (answer_ == 0)
+            answer_ = id;
+    }
+
+    void reject() override { answerWith(escapeAnswer_); }
+    void accept() override {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Escape) {
+            answerWith(escapeAnswer_);
+            return;
+        }
+        QDialog::keyPressEvent(event);
+    }
+
+    void closeEvent(QCloseEvent* event) override {
+        event->ignore();
+        answerWith(escapeAnswer_);
+    }
+
+private:
+    int escapeAnswer_;
+    int answer_ = 0;
+};
+
+bool box_answered(void* context) {
+    return static_cast<MessageBoxDialog*>(context)->answer() != 0;
+}
+
+QLabel* text_label(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QStringLiteral("text"));
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Short texts stay on one line; long ones wrap at a width a box can take.
+    const int maxWidth = 480;
+    if (QFontMetrics(label->font()).horizontalAdvance(text) > maxWidth) {
+        label->setWordWrap(true);
+        label->setFixedWidth(maxWidth);
+    }
+    return label;
+}
+
+MessageBoxDialog* build_box(QWidget* parent, const char* text, const char* caption, UINT type) {
+    const std::vector<BoxButton> choices = buttons_for(type);
+    auto* box = new MessageBoxDialog(parent, escape_answer(choices));
+    box->setObjectName(QStringLiteral("messageBox"));
+    // Win32 titles a box without a caption "Error"; an empty caption stays empty.
+    box->setWindowTitle(caption ? QString::fromLatin1(caption) : QStringLiteral("Error"));
+
+    auto* top = new QHBoxLayout;
+    const QStyle::StandardPixmap icon = icon_for(type);
+    if (icon != QStyle::SP_CustomBase) {
+        auto* picture = new QLabel(box);
+        picture->setObjectName(QStringLiteral("icon"));
+        const int size = box->style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, box);
+        picture->setPixmap(box->style()->standardIcon(icon, nullptr, box).pixmap(size, size));
+        top->addWidget(picture, 0, Qt::AlignTop);
+    }
+    top->addWidget(text_label(QString::fromLatin1(text ? text : ""), box), 1);
+
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    const std::size_t defaultIndex = (type & MB_DEFMASK) >> 8;
+    for (std::size_t i = 0; i < choices.size(); ++i) {
+        auto* button = new QPushButton(QString::fromLatin1(choices[i].text), box);
+        button->setObjectName(QStringLiteral("button:%1").arg(choices[i].id));
+        const bool isDefault = i == (defaultIndex < choices.size() ? defaultIndex : 0);
+        button->setDefault(isDefault);
+        if (isDefault)
+            button->setFocus(Qt::OtherFocusReason);
+        const int id = choices[i].id;
+        QObject::connect(button, &QPushButton::clicked, box, [box, id] { box->answerWith(id); });
+        row->addWidget(button);
+    }
+    row->addStretch(1);
+
+    auto* layout = new QVBoxLayout(box);
+    layout->addLayout(top);
+    layout->addLayout(row);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    return box;
+}
+
+}  // namespace
+
+int QtMessageBox(HWND owner, const char* text, const char* caption, UINT type) {
+    // The window system hands over the owner's top-level window (or none).
+    TopLevelWindow* window = QtFindTopLevel(owner);
+    MessageBoxDialog* box = build_box(window, text, caption, type);
+    // A box blocks its owner only; without one the program's windows stay usable, as in
+    // Win32, unless the flags ask for the whole task.
+    if ((type & MB_MODEMASK) != 0) {
+        box->setWindowModality(Qt::ApplicationModal);
+    } else if (window) {
+        box->setWindowModality(Qt::WindowModal);
+    }
+    box->show();
+    QtRunModalLoop(box_answered, box);
+    const int answer = box->answer();
+    box->hide();
+    box->deleteLater();
+    return answer;
+}

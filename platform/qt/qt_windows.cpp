@@ -1,0 +1,384 @@
+// Top-level windows on Qt: the frame window with its fixed size and caption boxes, the client
+// area that shows the window's surface and reports left-button input, mouse capture, and the
+// wait for input that GetMessageA blocks in.
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QImage>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
+#include <QWindow>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <unordered_map>
+
+#include "platform/gdi_bridge.h"
+#include "platform/qt/qt_backend.h"
+#include "platform/qt/qt_internal.h"
+#include "platform/resources.h"
+
+namespace {
+
+std::unordered_map<HWND, TopLevelWindow*>& top_levels() {
+    static std::unordered_map<HWND, TopLevelWindow*> windows;
+    return windows;
+}
+
+// The client area that holds Qt's mouse grab for our capture, if any.
+ClientArea* grabbing_client = nullptr;
+
+QString latin1(const char* text) {
+    return QString::fromLatin1(text ? text : "");
+}
+
+Qt::WindowFlags flags_for_style(DWORD style) {
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
+    bool caption = (style & WS_CAPTION) == WS_CAPTION || (style & WS_POPUP) == 0;
+    if (caption) {
+        flags |= Qt::WindowTitleHint;
+    } else {
+        flags |= Qt::FramelessWindowHint;
+    }
+    // As in Win32, the minimise and maximise boxes come only with the system menu.
+    if (caption && (style & WS_SYSMENU)) {
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (style & WS_MINIMIZEBOX)
+            flags |= Qt::WindowMinimizeButtonHint;
+        if (style & WS_MAXIMIZEBOX)
+            flags |= Qt::WindowMaximizeButtonHint;
+    }
+    return flags;
+}
+
+// With VEXAPEG_STARTUP_PROBE set, the first frame that shows a composed surface writes its
+// CLOCK_MONOTONIC time to stderr once the frame has reached the display, for the start-up
+// measurement.
+void report_first_frame() {
+    static bool reported = false;
+    if (reported || !std::getenv("VEXAPEG_STARTUP_PROBE"))
+        return;
+    reported = true;
+    QTimer::singleShot(0, [] {
+        timespec now{};
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        std::fprintf(stderr, "first-frame %lld\n",
+                     static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+        std::fflush(stderr);
+    });
+}
+
+}  // namespace
+
+ClientArea::ClientArea(HWND hwnd, QWidget* parent) : QWidget(parent), hwnd_(hwnd) {
+    setObjectName(QStringLiteral("client"));
+    setMouseTracking(true);  // Win32 reports moves with no button held too
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void ClientArea::surfacePresented(const RECT& dirty) {
+    presented_ = true;
+    QRect rect(QPoint(dirty.left, dirty.top), QPoint(dirty.right - 1, dirty.bottom - 1));
+    update(rect.intersected(this->rect()));
+}
+
+void ClientArea::surfaceResized() {
+    presented_ = false;
+    update();
+}
+
+void ClientArea::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    const QRect area = event->rect();
+    PixelView view{};
+    HBITMAP surface = PlatformWindowSurface(hwnd_);
+    QRect shown;
+    if (surface && PlatformBitmapPixels(surface, &view)) {
+        // The surface's own pixels, no copy; a high-density screen scales them by its whole
+        // device pixel ratio, and with no smoothing hint each becomes a block of pixels.
+        QImage image(reinterpret_cast<const uchar*>(view.pixels), view.width, view.height,
+                     view.stride * 4, QImage::Format_RGB32);
+        shown = area.intersected(QRect(0, 0, view.width, view.height));
+        if (!shown.isEmpty())
+            painter.drawImage(shown, image, shown);
+    }
+    QRegion rest = QRegion(area).subtracted(QRegion(shown));
+    for (const QRect& r : rest)
+        painter.fillRect(r, Qt::white);
+    if (!presented_) {
+        // Nothing of this window has been shown yet: have the program compose it.
+        PlatformExpose(hwnd_);
+    } else {
+        report_first_frame();
+    }
+}
+
+void ClientArea::forwardMouse(UINT message, const QMouseEvent* event) {
+    // Input to a disabled window is the window system's to drop.
+    const QPointF p = event->position();
+    PlatformMouseInput(hwnd_, message, static_cast<int>(std::floor(p.x())),
+                       static_cast<int>(std::floor(p.y())));
+}
+
+void ClientArea::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        forwardMouse(WM_LBUTTONDOWN, event);
+}
+
+void ClientArea::mouseMoveEvent(QMouseEvent* event) {
+    forwardMouse(WM_MOUSEMOVE, event);
+}
+
+void ClientArea::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        forwardMouse(WM_LBUTTONUP, event);
+}
+
+TopLevelWindow::TopLevelWindow(HWND hwnd, DWORD style)
+    : QWidget(nullptr, flags_for_style(style)), hwnd_(hwnd), client_(new ClientArea(hwnd, this)) {
+    setObjectName(QStringLiteral("topLevel"));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+void TopLevelWindow::setMenuBar(QMenuBar* bar, HMENU menu) {
+    if (menuBar_) {
+        menuBar_->hide();
+        menuBar_->deleteLater();
+    }
+    menuBar_ = bar;
+    menu_ = menu;
+    if (bar)
+        bar->show();
+    applyGeometry();
+}
+
+void TopLevelWindow::requestOuterGeometry(const QRect& outer) {
+    outer_ = outer;
+    outerRequested_ = true;
+    applyGeometry();
+}
+
+QMargins TopLevelWindow::currentFrame() const {
+    const QRect frame = frameGeometry();
+    const QRect inner = geometry();
+    return QMargins(inner.left() - frame.left(), inner.top() - frame.top(),
+                    frame.right() - inner.right(), frame.bottom() - inner.bottom());
+}
+
+void TopLevelWindow::applyGeometry() {
+    const QMargins frame = currentFrame();
+    appliedFrame_ = frame;
+    const QSize outer = outerRequested_ ? outer_.size() : frameGeometry().size();
+    const int width = std::max(0, outer.width() - frame.left() - frame.right());
+    int menuHeight = 0;
+    if (menuBar_) {
+        menuHeight = menuBar_->heightForWidth(width);
+        if (menuHeight < 0)
+            menuHeight = menuBar_->sizeHint().height();
+    }
+    const int clientHeight =
+        std::max(0, outer.height() - frame.top() - frame.bottom() - menuHeight);
+    if (menuBar_)
+        menuBar_->setGeometry(0, 0, width, menuHeight);
+    client_->setGeometry(0, menuHeight, width, clientHeight);
+    // Qt cannot show a window of no size; the client size reported stays the true one.
+    setFixedSize(std::max(1, width), std::max(1, menuHeight + clientHeight));
+    if (outerRequested_)
+        move(outer_.topLeft());
+    const QSize clientSize(width, clientHeight);
+    if (clientSize != reportedClient_) {
+        reportedClient_ = clientSize;
+        PlatformSetClientSize(hwnd_, width, clientHeight);
+        client_->surfaceResized();
+    }
+}
+
+void TopLevelWindow::closeEvent(QCloseEvent* event) {
+    // The window system decides: the close box sends WM_CLOSE, whose default handling
+    // destroys the window (a disabled window's close box does nothing there).
+    event->ignore();
+    PlatformCloseRequested(hwnd_);
+}
+
+void TopLevelWindow::setInputEnabled(bool enabled) {
+    inputEnabled_ = enabled;
+    if (!filtering_) {
+        // All input for the window's widgets passes its native window first.
+        if (!windowHandle())
+            create();
+        windowHandle()->installEventFilter(this);
+        filtering_ = true;
+    }
+}
+
+bool TopLevelWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (inputEnabled_ || watched != windowHandle())
+        return false;
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool TopLevelWindow::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::Move || event->type() == QEvent::Show) {
+        if (currentFrame() != appliedFrame_) {
+            // The window manager's frame is known now (or changed): fit the requested outer
+            // size again.
+            applyGeometry();
+        } else if (outerRequested_ && event->type() == QEvent::Move) {
+            outer_.moveTopLeft(frameGeometry().topLeft());
+        }
+    }
+    return handled;
+}
+
+TopLevelWindow* QtFindTopLevel(HWND hwnd) {
+    auto it = top_levels().find(hwnd);
+    return it == top_levels().end() ? nullptr : it->second;
+}
+
+std::vector<TopLevelWindow*> QtAllTopLevels() {
+    std::vector<TopLevelWindow*> windows;
+    for (const auto& entry : top_levels())
+        windows.push_back(entry.second);
+    return windows;
+}
+
+QWidget* QtTopLevelWidget(HWND topLevel) {
+    return QtFindTopLevel(topLevel);
+}
+
+QWidget* QtClientWidget(HWND topLevel) {
+    TopLevelWindow* window = QtFindTopLevel(topLevel);
+    return window ? window->client() : nullptr;
+}
+
+QMenuBar* QtMenuBar(HWND topLevel) {
+    TopLevelWindow* window = QtFindTopLevel(topLevel);
+    return window ? window->menuBar() : nullptr;
+}
+
+QPixmap QtIconPixmap(HICON icon, int size) {
+    IconImageResource image{};
+    if (!icon || !PlatformIconImage(icon, size, &image) || !image.pixels)
+        return QPixmap();
+    QImage argb(reinterpret_cast<const uchar*>(image.pixels), image.width, image.height,
+                image.width * 4, QImage::Format_ARGB32);
+    return QPixmap::fromImage(argb.copy());
+}
+
+QIcon QtIconFromHandle(HICON icon) {
+    QIcon result;
+    QList<int> seen;
+    for (int size : {16, 32, 48, 64, 128, 256}) {
+        QPixmap pixmap = QtIconPixmap(icon, size);
+        if (pixmap.isNull() || seen.contains(pixmap.width()))
+            continue;
+        seen.append(pixmap.width());
+        result.addPixmap(pixmap);
+    }
+    return result;
+}
+
+void QtCreateTopLevel(HWND hwnd, const char* title, HICON icon, DWORD style) {
+    auto* window = new TopLevelWindow(hwnd, style);
+    window->setWindowTitle(latin1(title));
+    if (icon)
+        window->setWindowIcon(QtIconFromHandle(icon));
+    top_levels()[hwnd] = window;
+}
+
+void QtDestroyTopLevel(HWND hwnd) {
+    TopLevelWindow* window = QtFindTopLevel(hwnd);
+    if (!window)
+        return;
+    top_levels().erase(hwnd);
+    if (grabbing_client == window->client()) {
+        grabbing_client->releaseMouse();
+        grabbing_client = nullptr;
+    }
+    // This may run inside one of the window's own event handlers (the close box): hide it
+    // now, delete it once that handler has returned.
+    window->hide();
+    window->deleteLater();
+}
+
+void QtSetOuterGeometry(HWND hwnd, int x, int y, int width, int height) {
+    TopLevelWindow* window = QtFindTopLevel(hwnd);
+    if (window)
+        window->requestOuterGeometry(QRect(x, y, width, height));
+}
+
+void QtShowTopLevel(HWND hwnd, int cmdShow) {
+    TopLevelWindow* window = QtFindTopLevel(hwnd);
+    if (!window)
+        return;
+    switch (cmdShow) {
+        case SW_HIDE:
+            window->hide();
+            break;
+        case SW_MINIMIZE:
+        case SW_SHOWMINIMIZED:
+            window->showMinimized();
+            break;
+        case SW_RESTORE:
+        case SW_SHOWNORMAL:
+            window->showNormal();
+            break;
+        default:
+            window->show();
+            break;
+    }
+}
+
+void QtEnableTopLevel(HWND hwnd, BOOL enable) {
+    TopLevelWindow* window = QtFindTopLevel(hwnd);
+    if (window)
+        window->setInputEnabled(enable != FALSE);
+}
+
+void QtPresentSurface(HWND hwnd, RECT dirty) {
+    TopLevelWindow* window = QtFindTopLevel(hwnd);
+    if (window)
+        window->client()->surfacePresented(dirty);
+}
+
+void QtCaptureChanged(HWND hwnd) {
+    TopLevelWindow* window = QtFindTopLevel(hwnd);
+    ClientArea* target = window ? window->client() : nullptr;
+    if (target == grabbing_client)
+        return;
+    if (grabbing_client)
+        grabbing_client->releaseMouse();
+    grabbing_client = nullptr;
+    // While the capture is held every move reaches the client area, outside the window too.
+    if (target && target->isVisible()) {
+        target->grabMouse();
+        grabbing_client = target;
+    }
+}
+
+void QtWaitForInput() {
+    // Windows destroyed since the last wait are deleted here, outside every handler of theirs.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    while (!PlatformHasPendingMessages()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    }
+}
