@@ -62,10 +62,22 @@ void PlatformDialogCommand(HWND dialog, int id);  // IDOK, IDCANCEL, ... to the 
 bool PlatformDialogEnded(HWND dialog);
 // The surface that a top-level window's DCs draw into (a colour bitmap, client-sized).
 HBITMAP PlatformWindowSurface(HWND topLevel);
-// True while messages wait in the queue (posted, or a window with an invalid area).
+// True while messages wait in the queue (posted, a quit, or a window with an invalid area).
 bool PlatformHasPendingMessages();
 // Dispatches what waits in the queue, as a modal loop does while a dialog or message box is
 // open; a WM_QUIT met here is kept for the main loop.
 void PlatformDispatchPendingMessages();
 // The module handle that main() passes to WinMain.
 HINSTANCE PlatformModuleHandle();
+
+// A read-only view of a menu for building a menu bar: the items of `menu` in order, each with
+// its text ('&' marks the mnemonic; empty for separators), command id, GetMenuState flags
+// (MF_CHECKED, MF_GRAYED, MF_DISABLED, MF_SEPARATOR, MF_POPUP) and, for a popup, its menu.
+struct PlatformMenuItemInfo {
+    const char* text;  // valid until the menu changes or is destroyed
+    UINT id;
+    UINT state;
+    HMENU submenu;
+};
+int PlatformMenuItemCount(HMENU menu);  // -1 for a bad handle
+bool PlatformMenuItem(HMENU menu, int position, PlatformMenuItemInfo* info);

@@ -1,0 +1,30 @@
+// MessageBoxA: the backend shows the box and returns the button pressed. An owner is
+// disabled while its box is open, as in Win32; without an owner every window stays enabled.
+
+#include "platform/window_internal.h"
+
+using namespace window_system;
+
+// Returns 0 for a bad owner handle. A null text is empty and a null caption is "Error", as
+// Win32 has them.
+int WINAPI MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
+    HWND ownerTop = nullptr;
+    if (owner != nullptr) {
+        ownerTop = top_level_of(owner);
+        if (ownerTop == nullptr) {
+            return 0;
+        }
+    }
+    const bool disableOwner = ownerTop != nullptr && IsWindowEnabled(ownerTop);
+    if (disableOwner) {
+        EnableWindow(ownerTop, FALSE);
+    }
+    const auto box = backend().messageBox;
+    const int answer = box != nullptr ? box(ownerTop, text != nullptr ? text : "",
+                                            caption != nullptr ? caption : "Error", type)
+                                      : 0;
+    if (disableOwner && find_window(ownerTop) != nullptr) {
+        EnableWindow(ownerTop, TRUE);
+    }
+    return answer;
+}

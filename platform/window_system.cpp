@@ -1,0 +1,238 @@
+// The window system's shared state: handles, the lookup of window records, the walks over
+// the window tree and its coordinates, the one door through which every message reaches a
+// window procedure, the choice of backend and the module handle.
+
+#include <algorithm>
+#include <climits>
+
+#include "platform/gdi_bridge.h"
+#include "platform/window_internal.h"
+
+namespace window_system {
+
+namespace {
+
+constexpr unsigned kKindShift = 20;
+constexpr unsigned kSerialShift = 24;
+
+// The module handle: Win32's customary image base, a value no other handle takes.
+const HINSTANCE kModule = reinterpret_cast<HINSTANCE>(std::uintptr_t{0x00400000});
+
+}  // namespace
+
+std::uintptr_t NewHandleBits(HandleKind kind) {
+    static std::uintptr_t serial = 0;
+    ++serial;
+    return (serial << kSerialShift) | (static_cast<std::uintptr_t>(kind) << kKindShift);
+}
+
+State& state() {
+    static State instance;
+    return instance;
+}
+
+const PlatformBackend& backend() {
+    State& s = state();
+    if (s.backend == nullptr) {
+        s.backend = PlatformNullBackend();
+    }
+    return *s.backend;
+}
+
+Window* find_window(HWND hwnd) {
+    if (hwnd == nullptr) {
+        return nullptr;
+    }
+    auto& windows = state().windows;
+    auto it = windows.find(reinterpret_cast<std::uintptr_t>(hwnd));
+    return it == windows.end() ? nullptr : it->second.get();
+}
+
+bool is_top_level(const Window& window) {
+    return window.parent == nullptr;
+}
+
+Window* find_top_level(HWND hwnd) {
+    Window* window = find_window(hwnd);
+    while (window != nullptr && !is_top_level(*window)) {
+        window = find_window(window->parent);
+    }
+    return window;
+}
+
+HWND top_level_of(HWND hwnd) {
+    Window* window = find_top_level(hwnd);
+    return window != nullptr ? window->handle : nullptr;
+}
+
+bool is_descendant(HWND hwnd, HWND ancestor) {
+    for (Window* window = find_window(hwnd); window != nullptr;
+         window = find_window(window->parent)) {
+        if (window->handle == ancestor) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool is_drawable(const Window& window) {
+    for (const Window* w = &window; w != nullptr; w = find_window(w->parent)) {
+        if (!w->visible) {
+            return false;
+        }
+    }
+    return true;
+}
+
+POINT origin_in_top_level(const Window& window) {
+    POINT origin = {0, 0};
+    for (const Window* w = &window; w != nullptr && !is_top_level(*w); w = find_window(w->parent)) {
+        origin.x += w->rect.left;
+        origin.y += w->rect.top;
+    }
+    return origin;
+}
+
+// The client area's place inside the outer frame is not reported by backends; borders are
+// taken as equal on the left, right and bottom, with the caption and menu bar on top, which is
+// how a Win32 frame is laid out.
+POINT origin_on_screen(const Window& window) {
+    const Window* top = find_top_level(window.handle);
+    POINT origin = origin_in_top_level(window);
+    if (top == nullptr) {
+        return origin;
+    }
+    const int outerWidth = top->rect.right - top->rect.left;
+    const int outerHeight = top->rect.bottom - top->rect.top;
+    const int side = std::max(0, (outerWidth - top->clientWidth) / 2);
+    const int topEdge = std::max(0, outerHeight - top->clientHeight - side);
+    origin.x += top->rect.left + side;
+    origin.y += top->rect.top + topEdge;
+    return origin;
+}
+
+RECT visible_client_in_top_level(const Window& window) {
+    const POINT origin = origin_in_top_level(window);
+    RECT visible = {origin.x, origin.y, origin.x + window.clientWidth,
+                    origin.y + window.clientHeight};
+    for (const Window* w = find_window(window.parent); w != nullptr; w = find_window(w->parent)) {
+        const POINT o = origin_in_top_level(*w);
+        visible =
+            rect_intersect(visible, RECT{o.x, o.y, o.x + w->clientWidth, o.y + w->clientHeight});
+    }
+    return visible;
+}
+
+LRESULT call_procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    Window* window = find_window(hwnd);
+    if (window == nullptr || window->windowClass == nullptr ||
+        window->windowClass->proc == nullptr) {
+        return 0;
+    }
+    const WNDPROC proc = window->windowClass->proc;
+    State& s = state();
+    if (s.spy != nullptr) {
+        s.spy(s.spyContext, hwnd, message, wParam, lParam);
+    }
+    ++s.callDepth;
+    const LRESULT result = proc(hwnd, message, wParam, lParam);
+    --s.callDepth;
+    collect_garbage();
+    return result;
+}
+
+void collect_garbage() {
+    State& s = state();
+    if (s.callDepth == 0) {
+        s.graveyard.clear();
+    }
+}
+
+bool rect_empty(const RECT& r) {
+    return r.right <= r.left || r.bottom <= r.top;
+}
+
+RECT rect_intersect(const RECT& a, const RECT& b) {
+    RECT r = {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+              std::min(a.bottom, b.bottom)};
+    return rect_empty(r) ? RECT{0, 0, 0, 0} : r;
+}
+
+RECT rect_union(const RECT& a, const RECT& b) {
+    if (rect_empty(a)) {
+        return b;
+    }
+    if (rect_empty(b)) {
+        return a;
+    }
+    return RECT{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+                std::max(a.bottom, b.bottom)};
+}
+
+RECT rect_offset(const RECT& r, int dx, int dy) {
+    return RECT{r.left + dx, r.top + dy, r.right + dx, r.bottom + dy};
+}
+
+// Negative sizes count as 0; a far edge beyond the range of LONG stops at its end.
+RECT rect_at(int x, int y, int width, int height) {
+    const auto edge = [](int from, int size) {
+        const long long far = static_cast<long long>(from) + std::max(0, size);
+        return static_cast<LONG>(std::clamp<long long>(far, INT_MIN, INT_MAX));
+    };
+    return RECT{x, y, edge(x, width), edge(y, height)};
+}
+
+bool rect_contains(const RECT& r, int x, int y) {
+    return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+}
+
+// Destroys what the program left behind, the way it would go (procedures see WM_DESTROY),
+// then drops whatever is left of the state.
+void reset_window_system() {
+    State& s = state();
+    s.backend = PlatformNullBackend();
+    s.spy = nullptr;
+    for (;;) {
+        HWND top = nullptr;
+        for (auto& entry : s.windows) {
+            if (is_top_level(*entry.second) && entry.second->phase != Phase::Destroying) {
+                top = entry.second->handle;
+                break;
+            }
+        }
+        if (top == nullptr || !DestroyWindow(top)) {
+            break;
+        }
+    }
+    for (auto& dc : s.dcs) {
+        PlatformDeleteWindowDC(dc.dc);
+    }
+    s.dcs.clear();
+    for (auto& entry : s.windows) {
+        if (entry.second->surface != nullptr) {
+            DeleteObject(entry.second->surface);
+        }
+        s.graveyard.push_back(std::move(entry.second));
+    }
+    s.windows.clear();
+    collect_garbage();
+    s.classes.clear();
+    s.menus.clear();
+    s.queue.clear();
+    s.quitPending = false;
+    s.quitCode = 0;
+    s.capture = nullptr;
+    s.leftButtonDown = false;
+    s.cursor = POINT{0, 0};
+    s.nextAtom = 0xC000;
+}
+
+}  // namespace window_system
+
+void PlatformSetBackend(const PlatformBackend* backend) {
+    window_system::state().backend = backend != nullptr ? backend : PlatformNullBackend();
+}
+
+HINSTANCE PlatformModuleHandle() {
+    return window_system::kModule;
+}
