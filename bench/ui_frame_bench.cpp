@@ -1,0 +1,270 @@
+// The front end's frame costs on the headless layer, beside the floor of touching the 640 x 500
+// buffer twice (one fill, one copy) in the same run: a full frame of a game in progress, one
+// mouse move of a drag through the layer to a new frame, a frame with the computer's ten rows
+// filled; and the worst computer move inside the running program, from the drop that
+// triggers it to the next frame. The x_floor counter is each time over the floor's.
+#include <windows.h>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <vector>
+
+#include "core/candidate_tree.h"
+#include "core/code.h"
+#include "core/game_state.h"
+#include "core/guess_selection.h"
+#include "platform/backend.h"
+#include "platform/test_driver.h"
+#include "ui/dragging.h"
+#include "ui/main_window.h"
+
+namespace {
+
+constexpr std::size_t kBufferBytes = std::size_t{kBackBufferWidth} * kBackBufferHeight * 4;
+constexpr std::uint32_t kTicks = 4242;
+
+void FillAndCopy(std::vector<std::uint32_t>& picture, std::vector<std::uint32_t>& screen) {
+    std::memset(picture.data(), 0xFF, kBufferBytes);
+    std::memcpy(screen.data(), picture.data(), kBufferBytes);
+    benchmark::DoNotOptimize(screen.data());
+    benchmark::ClobberMemory();
+}
+
+// The floor's time per iteration in seconds, measured once: the median of a few batches.
+double FloorSeconds() {
+    static double seconds = [] {
+        std::vector<std::uint32_t> picture(kBufferBytes / 4);
+        std::vector<std::uint32_t> screen(picture.size());
+        std::vector<double> batches;
+        for (int batch = 0; batch < 9; ++batch) {
+            auto start = std::chrono::steady_clock::now();
+            for (int i = 0; i < 200; ++i) {
+                FillAndCopy(picture, screen);
+            }
+            std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+            batches.push_back(took.count() / 200);
+        }
+        std::sort(batches.begin(), batches.end());
+        return batches[batches.size() / 2];
+    }();
+    return seconds;
+}
+
+// Times the benchmark's loop on the wall clock; when it ends, sets x_floor to the time per
+// iteration divided by the floor's.
+class FloorRatio {
+public:
+    explicit FloorRatio(benchmark::State& state)
+        : state_(state), start_(std::chrono::steady_clock::now()) {}
+    ~FloorRatio() {
+        std::chrono::duration<double> took = std::chrono::steady_clock::now() - start_;
+        double perIteration = took.count() / static_cast<double>(state_.iterations());
+        state_.counters["x_floor"] = perIteration / FloorSeconds();
+    }
+
+private:
+    benchmark::State& state_;
+    std::chrono::steady_clock::time_point start_;
+};
+
+HWND StartProgram(std::uint32_t ticks) {
+    TestResetPlatform();
+    TestSetTickCount(ticks);
+    HINSTANCE instance = PlatformModuleHandle();
+    RegisterWindowClasses(instance);
+    HWND main = CreateMainWindow(instance);
+    ShowWindow(main, SW_SHOWNORMAL);
+    TestPumpUntilIdle();
+    return main;
+}
+
+void FillRow(RowState* row, const Code& holes, const Feedback& feedback) {
+    row->holes = holes;
+    row->feedback = feedback;
+}
+
+// A game in the middle of its play as far as the frame is concerned: every row of both boards
+// holding four pegs and feedback, the player's code shown.
+void FillBoards(bool playerRows) {
+    GameState* game = MainGame();
+    static const Code kCodes[] = {{1, 2, 3, 4}, {2, 3, 4, 5}, {3, 4, 5, 6}, {4, 5, 6, 1},
+                                  {5, 6, 1, 2}, {6, 1, 2, 3}, {1, 3, 5, 2}, {2, 4, 6, 1},
+                                  {3, 5, 1, 4}, {4, 6, 2, 5}};
+    static const Feedback kFeedback[] = {
+        {2, 1, 1, 0}, {1, 1, 0, 0}, {2, 2, 1, 1}, {1, 1, 1, 1}, {2, 2, 0, 0}};
+    for (int i = 0; i < kBoardRows; ++i) {
+        if (playerRows) {
+            FillRow(game->playerRows[i], kCodes[i], kFeedback[i % 5]);
+        }
+        FillRow(game->computerRows[i], kCodes[9 - i], kFeedback[(i + 2) % 5]);
+    }
+    game->codeSettingRow->holes = {6, 5, 3, 1};
+}
+
+void BM_FillCopyFloor(benchmark::State& state) {
+    std::vector<std::uint32_t> picture(kBufferBytes / 4);
+    std::vector<std::uint32_t> screen(picture.size());
+    FloorRatio ratio(state);
+    for (auto _ : state) {
+        FillAndCopy(picture, screen);
+    }
+}
+BENCHMARK(BM_FillCopyFloor);
+
+void BM_FullFrameGameInProgress(benchmark::State& state) {
+    HWND main = StartProgram(kTicks);
+    FillBoards(true);
+    GameState* game = MainGame();
+    game->dragColor = 3;
+    game->paletteAvailable[2] = true;
+    game->dragX = 200;
+    game->dragY = 300;
+    game->dragOffsetX = 16;
+    game->dragOffsetY = 16;
+    {
+        FloorRatio ratio(state);
+        for (auto _ : state) {
+            SendMessageA(main, WM_PAINT, 0, 0);
+        }
+    }
+    game->dragColor = 0;
+    TestResetPlatform();
+}
+BENCHMARK(BM_FullFrameGameInProgress);
+
+void BM_FrameComputerRowsFilled(benchmark::State& state) {
+    HWND main = StartProgram(kTicks);
+    FillBoards(false);
+    {
+        FloorRatio ratio(state);
+        for (auto _ : state) {
+            SendMessageA(main, WM_PAINT, 0, 0);
+        }
+    }
+    TestResetPlatform();
+}
+BENCHMARK(BM_FrameComputerRowsFilled);
+
+// One WM_MOUSEMOVE as the backend delivers it, through the queue, the invalidation and the
+// paint that composes and shows the new frame.
+void BM_DragMouseMoveToNewFrame(benchmark::State& state) {
+    HWND main = StartProgram(kTicks);
+    FillBoards(true);
+    TestPressMouse(main, kPaletteLeft + 16, PalettePegTop(2) + 16);
+    int step = 0;
+    {
+        FloorRatio ratio(state);
+        for (auto _ : state) {
+            step = (step + 1) % 200;
+            TestMoveMouse(main, 100 + step, 150 + step);
+        }
+    }
+    TestReleaseMouse(main, 340, 200);
+    TestResetPlatform();
+}
+BENCHMARK(BM_DragMouseMoveToNewFrame);
+
+Code PlayersGuess(const Code& secret, int row) {
+    static const Code kGuesses[] = {{1, 2, 3, 4}, {2, 3, 4, 5}, {3, 4, 5, 6}, {4, 5, 6, 1},
+                                    {5, 6, 1, 2}, {6, 1, 2, 3}, {1, 3, 5, 2}, {2, 4, 6, 1},
+                                    {3, 5, 1, 4}, {4, 6, 2, 5}, {5, 1, 3, 6}};
+    int index = 0;
+    for (const Code& guess : kGuesses) {
+        if (guess != secret && index++ == row) {
+            return guess;
+        }
+    }
+    return kGuesses[0];
+}
+
+struct WorstMove {
+    std::uint32_t ticks;
+    int row;
+    std::int32_t passes;
+    Code guess;
+};
+
+// Plays games with the core alone, the draws in the program's order (the computer's code at
+// creation, the player's by the Random button, one move after each row), and keeps the move
+// that takes the most passes without ending the game. Moves that end it (a win, or the tenth
+// row) are left out: their frame is followed by the "Game Over" box and a new game.
+WorstMove FindWorstMove(std::uint32_t games) {
+    WorstMove worst{0, -1, 0, {}};
+    for (std::uint32_t ticks = 1; ticks <= games; ++ticks) {
+        SeedRandom(ticks);
+        Code computerCode;
+        Code playerCode;
+        DrawRandomCode(computerCode);
+        DrawRandomCode(playerCode);
+        SolverState solver{};
+        solver.tree = RemoveRepeatedColorCodes(BuildCandidateTree(0, kLeafDepth, 0));
+        solver.target = playerCode;
+        for (int row = 0; row < kBoardRows; ++row) {
+            ComputerMove move = MakeComputerGuess(&solver);
+            if (IsFourBlacks(move.feedback)) {
+                break;
+            }
+            if (move.passes > worst.passes && row < kBoardRows - 1) {
+                worst = {ticks, row, move.passes, move.guess};
+            }
+        }
+        FreeCandidateNode(solver.tree);
+    }
+    return worst;
+}
+
+void DragPeg(HWND main, int color, POINT to) {
+    TestDrag(main, kPaletteLeft + 16, PalettePegTop(color) + 16, to.x, to.y);
+}
+
+POINT Hole(int row, int hole) {
+    return {kPlayerRowLeft + 30 + 50 * hole, kBoardRowTop + kRowPitch * row + 20};
+}
+
+// The timed part is the release of the row's fourth peg: the drop, the scoring, the turn
+// chain with the computer's move, and the paint of the frame that follows.
+void BM_WorstComputerMoveDropToFrame(benchmark::State& state) {
+    static const WorstMove worst = FindWorstMove(2000);
+    if (worst.row < 0) {
+        state.SkipWithError("no move found");
+        return;
+    }
+    for (auto _ : state) {
+        HWND main = StartProgram(worst.ticks);
+        TestClickButton(MainWindow()->randomButton);
+        const Code secret = MainGame()->computerCode;
+        for (int row = 0; row <= worst.row; ++row) {
+            Code guess = PlayersGuess(secret, row);
+            for (int q = 0; q < 3; ++q) {
+                DragPeg(main, guess[q], Hole(row, q));
+            }
+            POINT from = {kPaletteLeft + 16, PalettePegTop(guess[3]) + 16};
+            POINT to = Hole(row, 3);
+            TestPressMouse(main, from.x, from.y);
+            TestMoveMouse(main, to.x, to.y);
+            auto start = std::chrono::steady_clock::now();
+            TestReleaseMouse(main, to.x, to.y);
+            std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+            if (row == worst.row) {
+                state.SetIterationTime(took.count());
+            }
+        }
+        if (MainGame()->computerRows[worst.row]->holes != worst.guess) {
+            state.SkipWithError("the program's move differs from the core's");
+            break;
+        }
+    }
+    state.counters["passes"] = worst.passes;
+    state.counters["ticks"] = worst.ticks;
+    state.counters["row"] = worst.row;
+    TestResetPlatform();
+}
+BENCHMARK(BM_WorstComputerMoveDropToFrame)
+    ->UseManualTime()
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,134 @@
+#!/usr/bin/env bash
+# End-to-end run of the built game in a real X server: starts Xvfb on a free display and the
+# game with VEXAPEG_TICK_COUNT fixed, sets the player's code by dragging four pegs with
+# xdotool, plays rows until the player wins, and checks the screenshot taken with the
+# "Game Over" box open (every peg and feedback peg of both boards and the revealed code, as
+# the game core computes them for that tick count), then the new game after the box.
+# Usage: run_game.sh <vexapeg> <game_check>. With VEXAPEG_E2E_KEEP=<dir> the screenshots
+# are kept there, screenshot.png being the window with the game in progress.
+set -euo pipefail
+
+game=$1
+check=$2
+code=3152
+win_row=3
+work=$(mktemp -d)
+xvfb_pid=
+game_pid=
+cleanup() {
+    if [ -n "$game_pid" ]; then kill "$game_pid" 2>/dev/null || true; fi
+    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    echo "--- game stderr" >&2
+    cat "$work/game.err" >&2 || true
+    exit 1
+}
+
+plan=$("$check" plan --code "$code" --win-row "$win_row")
+ticks=$(echo "$plan" | awk '/^ticks/ { print $2 }')
+read -r -a guesses <<<"$(echo "$plan" | awk '/^guesses/ { $1 = ""; print }')"
+echo "tick count $ticks, the player's code $code, rows ${guesses[*]}"
+
+# A screen large enough that the centred box leaves the game's window uncovered.
+Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 200); do
+    [ -s "$work/display" ] && break
+    sleep 0.05
+done
+[ -s "$work/display" ] || fail "Xvfb did not start"
+export DISPLAY=":$(cat "$work/display")"
+export QT_QPA_PLATFORM=xcb
+
+VEXAPEG_TICK_COUNT=$ticks "$game" >"$work/game.out" 2>"$work/game.err" &
+game_pid=$!
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Vexapeg$' | head -n 1) ||
+    fail "the game window did not appear"
+
+shot() { import -window root -depth 8 "$work/$1.ppm"; }
+
+# The client area's origin: the checker finds the layout's landmarks in a screenshot.
+origin=
+for _ in $(seq 100); do
+    shot start
+    origin=$("$check" verify --ticks "$ticks" --code "$code" --guesses "${guesses[0]}" \
+        --screenshot "$work/start.ppm" --phase new | awk -F'[ ,]' '/^client origin/ { print $6 "," $7 }') || true
+    [ -n "$origin" ] && break
+    sleep 0.1
+done
+[ -n "$origin" ] || fail "no frame of the game on the screen"
+ox=${origin%,*}
+oy=${origin#*,}
+echo "client origin on the screen: $ox,$oy"
+
+at() { xdotool mousemove "$((ox + $1))" "$((oy + $2))"; sleep 0.05; }
+# Drags colour $1 from the palette to the client point ($2, $3).
+drag() {
+    at 36 $((70 + 40 * ($1 - 1)))
+    xdotool mousedown 1
+    sleep 0.05
+    at 200 300
+    at "$2" "$3"
+    xdotool mouseup 1
+    sleep 0.15
+}
+
+for q in 0 1 2 3; do
+    drag "${code:$q:1}" $((385 + 50 * q)) 20
+done
+row=0
+for guess in "${guesses[@]}"; do
+    if [ "$row" -eq "$win_row" ]; then
+        shot progress  # the game in progress, before the winning row
+    fi
+    for q in 0 1 2 3; do
+        drag "${guess:$q:1}" $((90 + 50 * q)) $((70 + 40 * row))
+    done
+    sleep 0.3
+    row=$((row + 1))
+done
+
+# The box is a second top-level window; the game's frame beside it shows the ended game.
+for _ in $(seq 100); do
+    [ "$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | wc -l)" -ge 2 ] && break
+    sleep 0.1
+done
+sleep 0.3
+shot ended
+joined=$(IFS=,; echo "${guesses[*]}")
+"$check" verify --ticks "$ticks" --code "$code" --guesses "$joined" \
+    --screenshot "$work/ended.ppm" --phase ended || fail "the ended game's frame"
+
+# OK closes the box, and one new game starts in its code-setting phase.
+box=$(xdotool search --onlyvisible --pid "$game_pid" | grep -v "^$window\$" | tail -n 1)
+[ -n "$box" ] || fail "no Game Over box"
+xdotool windowfocus --sync "$box" key Return || true
+ok=
+for _ in $(seq 50); do
+    sleep 0.1
+    shot new
+    if "$check" verify --ticks "$ticks" --code "$code" --guesses "$joined" \
+        --screenshot "$work/new.ppm" --phase new >"$work/new.log"; then
+        ok=1
+        break
+    fi
+done
+[ -n "$ok" ] || { cat "$work/new.log"; fail "no new game after the box"; }
+
+if [ -n "${VEXAPEG_E2E_KEEP:-}" ]; then
+    mkdir -p "$VEXAPEG_E2E_KEEP"
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    for name in progress ended new; do
+        convert "$work/$name.ppm" "$VEXAPEG_E2E_KEEP/game_$name.png"
+    done
+    # The window alone, for the documentation.
+    convert "$work/progress.ppm" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage \
+        "$VEXAPEG_E2E_KEEP/screenshot.png"
+fi
+echo "PASS"

@@ -1,0 +1,82 @@
+// The menu commands: New Game, Exit, the two options with their check marks, the two modal
+// information dialogs, and the Random command, which belongs to the turn flow. Unknown
+// command ids do nothing.
+#include "ui/commands_dialogs.h"
+
+#include "core/game_state.h"
+#include "res/resource.h"
+#include "ui/main_window.h"
+
+namespace {
+
+UINT CheckState(bool on) {
+    return MF_BYCOMMAND | (on ? MF_CHECKED : MF_UNCHECKED);
+}
+
+// Ends the game in progress and starts one in the new mode, with the window resized to show
+// or hide the computer's board. Automatic Random Code keeps its value and check mark.
+void TogglePlayVsComputer(HWND main) {
+    GameState* game = MainGame();
+    game->playVsComputer = !game->playVsComputer;
+    PlaceMainWindow(main, game->playVsComputer);
+    HMENU menu = GetMenu(main);
+    CheckMenuItem(menu, IDM_PLAY_VS_COMPUTER, CheckState(game->playVsComputer));
+    EnableMenuItem(menu, IDM_AUTO_RANDOM_CODE,
+                   MF_BYCOMMAND | (game->playVsComputer ? MF_ENABLED : MF_GRAYED));
+    SendMessageA(main, UM_NEW_GAME, 0, 0);
+}
+
+// Only the flag and its check mark: the option acts at the next new game.
+void ToggleAutoRandomCode(HWND main) {
+    GameState* game = MainGame();
+    game->autoRandomCode = !game->autoRandomCode;
+    CheckMenuItem(GetMenu(main), IDM_AUTO_RANDOM_CODE, CheckState(game->autoRandomCode));
+}
+
+void RunInfoDialog(HWND main, int templateId) {
+    DialogBoxParamA(MainWindow()->instance, MAKEINTRESOURCEA(templateId), main, InfoDialogProc, 0);
+}
+
+}  // namespace
+
+void OnCommand(HWND main, WPARAM wParam) {
+    switch (LOWORD(wParam)) {
+        case IDM_NEW_GAME:
+            SendMessageA(main, UM_NEW_GAME, 0, 0);
+            break;
+        case IDM_EXIT:
+            SendMessageA(main, WM_CLOSE, 0, 0);
+            break;
+        case IDM_ABOUT:
+            RunInfoDialog(main, IDD_ABOUT);
+            break;
+        case IDM_PLAY_VS_COMPUTER:
+            TogglePlayVsComputer(main);
+            break;
+        case IDM_AUTO_RANDOM_CODE:
+            ToggleAutoRandomCode(main);
+            break;
+        case IDM_HOW_TO_PLAY:
+            RunInfoDialog(main, IDD_HOW_TO_PLAY);
+            break;
+        case IDC_RANDOM:
+            RunRandomCommand(MainGame(), &MainWindow()->port);
+            break;
+    }
+}
+
+// Esc and the close box arrive as IDCANCEL, which is left to the default handling, so the
+// dialog stays open.
+INT_PTR CALLBACK InfoDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+    switch (message) {
+        case WM_INITDIALOG:
+            return TRUE;
+        case WM_COMMAND:
+            if (LOWORD(wParam) == IDOK) {
+                EndDialog(dialog, 0);
+                return TRUE;
+            }
+            break;
+    }
+    return FALSE;
+}

@@ -1,0 +1,137 @@
+// The computer row window: the class objects and the candidate tree made with the first
+// window, the row image made at the first paint, the computer's move in a row, the solver's
+// reset at each new game, and the release of every class object exactly once.
+#include "ui/computer_row_window.h"
+
+#include "core/candidate_tree.h"
+#include "core/game_state.h"
+#include "ui/drawing.h"
+
+namespace {
+
+constexpr int kImageWidth = 270;
+constexpr int kImageHeight = 40;
+
+ComputerRowClassState computerClass;
+
+RowState* RecordOf(HWND row) {
+    return reinterpret_cast<RowState*>(GetWindowLongPtrA(row, GWLP_USERDATA));
+}
+
+// While the class's objects do not exist: pens, bitmaps and the full tree of 360 codes; the
+// rest of the solver starts as zeros.
+void OnCreate(const CREATESTRUCTA* creation) {
+    if (computerClass.whitePen) {
+        return;
+    }
+    computerClass = ComputerRowClassState{};
+    computerClass.whitePen = CreatePen(PS_SOLID, 1, RGB(255, 255, 255));
+    computerClass.blackPen = CreatePen(PS_SOLID, 1, RGB(0, 0, 0));
+    LoadPegBitmaps(creation->hInstance, computerClass.pegBitmaps);
+    computerClass.solver.tree = RemoveRepeatedColorCodes(BuildCandidateTree(0, kLeafDepth, 0));
+}
+
+// The image is made with a DC of the row itself; its body is outlined with the new DC's
+// default black pen.
+void MakeRowImage(HWND row) {
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(row, &paint);
+    computerClass.rowImage = CreateCompatibleDC(dc);
+    computerClass.rowImageBitmap = CreateCompatibleBitmap(dc, kImageWidth, kImageHeight);
+    SelectObject(computerClass.rowImage, computerClass.rowImageBitmap);
+    BitBlt(computerClass.rowImage, 0, 0, kImageWidth, kImageHeight, nullptr, 0, 0, WHITENESS);
+    EndPaint(row, &paint);
+    DrawEmptyRow(computerClass.rowImage, 0, 0, kImageWidth, kImageHeight, computerClass.whitePen,
+                 computerClass.blackPen, true);
+}
+
+// The feedback pegs are outlined with the pen the back buffer holds, normally the white pen
+// that the board rows left there in the frame before.
+void OnPaint(HWND row) {
+    RECT box;
+    GetClientRect(row, &box);
+    if (!computerClass.rowImage) {
+        MakeRowImage(row);
+    }
+    if (computerClass.backBuffer) {
+        MapWindowPoints(row, GetParent(row), reinterpret_cast<POINT*>(&box), 2);
+        BitBlt(computerClass.backBuffer, box.left, box.top, kImageWidth, kImageHeight,
+               computerClass.rowImage, 0, 0, SRCCOPY);
+        const RowState* record = RecordOf(row);
+        DrawRowPegs(computerClass.backBuffer, box.left, box.top, box.right, record->holes,
+                    record->feedback, computerClass.pegBitmaps);
+    }
+    ValidateRect(row, nullptr);
+}
+
+void OnActivate(HWND row, WPARAM wParam, LPARAM lParam) {
+    RecordOf(row)->active = 1;
+    computerClass.solver.target = UnpackCode(wParam, lParam);
+}
+
+// The move: guess, score against the player's code and prune, all in the core; then the row
+// shows it and reports a win before it goes inactive.
+void OnComputerGuess(HWND row) {
+    ComputerMove move = MakeComputerGuess(&computerClass.solver);
+    RowState* record = RecordOf(row);
+    record->holes = move.guess;
+    record->feedback = move.feedback;
+    if (IsFourBlacks(record->feedback)) {
+        SendMessageA(GetParent(row), UM_GAME_OVER, 0, 0);
+    }
+    RecordOf(row)->active = 0;
+}
+
+// The first window destroyed releases everything; the DC goes before the bitmap and the pen
+// selected into it. The records are the main window's and are already freed.
+void OnDestroy() {
+    if (computerClass.rowImage) {
+        DeleteDC(computerClass.rowImage);
+        DeleteObject(computerClass.rowImageBitmap);
+        computerClass.rowImage = nullptr;
+        computerClass.rowImageBitmap = nullptr;
+    }
+    if (computerClass.whitePen) {
+        DeleteObject(computerClass.whitePen);
+        DeleteObject(computerClass.blackPen);
+        computerClass.whitePen = nullptr;
+        computerClass.blackPen = nullptr;
+    }
+    if (computerClass.solver.tree) {
+        computerClass.solver.tree = FreeCandidateNode(computerClass.solver.tree);
+    }
+    computerClass.backBuffer = nullptr;
+}
+
+}  // namespace
+
+LRESULT CALLBACK ComputerRowWindowProc(HWND row, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_CREATE:
+            OnCreate(reinterpret_cast<const CREATESTRUCTA*>(lParam));
+            return 0;
+        case WM_PAINT:
+            OnPaint(row);
+            return 0;
+        case UM_ACTIVATE_ROW:
+            OnActivate(row, wParam, lParam);
+            return 0;
+        case UM_COMPUTER_GUESS:
+            OnComputerGuess(row);
+            return 0;
+        case UM_NEW_GAME:
+            ResetSolver(&computerClass.solver);
+            return 0;
+        case UM_SET_BACKBUFFER:
+            computerClass.backBuffer = reinterpret_cast<HDC>(lParam);
+            return 0;
+        case WM_DESTROY:
+            OnDestroy();
+            return 0;
+    }
+    return DefWindowProcA(row, message, wParam, lParam);
+}
+
+const ComputerRowClassState& ComputerRowClass() {
+    return computerClass;
+}

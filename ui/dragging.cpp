@@ -1,0 +1,95 @@
+// The palette presses, the pick-up from a row, the mouse moves of a drag and the drop on
+// release. Mouse points are read as the unsigned 16-bit halves they travel in, so a point
+// left of or above the window reads as a large number and matches no target.
+#include "ui/dragging.h"
+
+#include "core/game_state.h"
+#include "ui/main_window.h"
+
+namespace {
+
+struct MousePoint {
+    std::int32_t x;
+    std::int32_t y;
+};
+
+MousePoint ReadPoint(LPARAM point) {
+    return {LOWORD(point), HIWORD(point)};
+}
+
+void StartDrag(HWND main, GameState* game, std::int32_t color, MousePoint at) {
+    game->dragColor = color;
+    SetCapture(main);
+    game->dragX = at.x;
+    game->dragY = at.y;
+}
+
+}  // namespace
+
+void OnPalettePress(HWND main, LPARAM point) {
+    GameState* game = MainGame();
+    MousePoint at = ReadPoint(point);
+    if (at.x <= kPaletteLeft || at.x >= kPaletteLeft + 32 || at.y <= PalettePegTop(1)) {
+        return;
+    }
+    std::int32_t color = (at.y - PalettePegTop(1)) / 40 + 1;
+    if (color > kColorCount || !game->paletteAvailable[color - 1]) {
+        return;
+    }
+    StartDrag(main, game, color, at);
+    game->dragOffsetX = at.x - kPaletteLeft;
+    game->dragOffsetY = at.y - PalettePegTop(color);
+}
+
+void OnPickUpPeg(HWND main, WPARAM color, LPARAM point) {
+    GameState* game = MainGame();
+    MousePoint at = ReadPoint(point);
+    std::int32_t c = static_cast<std::int32_t>(color);
+    game->paletteAvailable[c - 1] = true;
+    StartDrag(main, game, c, at);
+    // The offset is measured from the peg in the pressed hole, 14 + 50 q right of the row's
+    // left edge and 4 below its top; the press lies inside the row.
+    if (game->currentRow == -1) {
+        std::int32_t q = (at.x - kCodeSettingRowLeft) / 50;
+        game->dragOffsetX = at.x - (kCodeSettingRowLeft + 14 + 50 * q);
+        game->dragOffsetY = at.y - 4;
+    } else {
+        std::int32_t r = (at.y - kBoardRowTop) / kRowPitch;
+        std::int32_t q = (at.x - kPlayerRowLeft) / 50;
+        game->dragOffsetX = at.x - (kPlayerRowLeft + 14 + 50 * q);
+        game->dragOffsetY = at.y - (kBoardRowTop + kRowPitch * r + 4);
+    }
+}
+
+void OnDragMouseMove(HWND main, LPARAM point) {
+    GameState* game = MainGame();
+    if (game->dragColor == 0) {
+        return;
+    }
+    MousePoint at = ReadPoint(point);
+    game->dragX = at.x;
+    game->dragY = at.y;
+    InvalidateRect(main, nullptr, FALSE);
+}
+
+void OnDragRelease(HWND main, LPARAM point) {
+    GameState* game = MainGame();
+    const MainWindowState* w = MainWindow();
+    if (game->dragColor != 0) {
+        MousePoint at = ReadPoint(point);
+        WPARAM color = static_cast<WPARAM>(game->dragColor);
+        // The player's rows take drops over their four holes (the left 200 pixels); the
+        // code-setting row with a margin on both sides, picking the hole itself.
+        if (at.x > 60 && at.x < 260 && at.y > 50 && at.y < 450) {
+            std::int32_t r = (at.y - kBoardRowTop) / kRowPitch;
+            if (r == game->currentRow) {
+                SendMessageA(w->playerRowWindows[r], UM_DROP_PEG, color, point);
+            }
+        } else if (at.x > 270 && at.x < 640 && at.y > 0 && at.y < 40 && game->currentRow == -1) {
+            SendMessageA(w->codeSettingRowWindow, UM_DROP_PEG, color, point);
+        }
+    }
+    game->dragColor = 0;
+    ReleaseCapture();
+    InvalidateRect(main, nullptr, FALSE);
+}

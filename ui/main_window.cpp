@@ -1,0 +1,310 @@
+// The entry point, the three window classes and the main window: creation in its twelve
+// steps, the frame composed in full in the back buffer and copied to the window, the end of a
+// game with its one "Game Over" box, and the turn flow's messages handed to the core.
+#include "ui/main_window.h"
+
+#include "core/code.h"
+#include "res/resource.h"
+#include "ui/board_row_window.h"
+#include "ui/commands_dialogs.h"
+#include "ui/computer_row_window.h"
+#include "ui/dragging.h"
+#include "ui/drawing.h"
+
+const char kMainClassName[] = "Vexapeg";
+const char kBoardRowClassName[] = "Vexapeg Child window";
+const char kComputerRowClassName[] = "Vexapeg Child Comp window";
+
+namespace {
+
+GameState game;
+MainWindowState mainWindow;
+
+// The turn flow's port: every event becomes a synchronous send to the window it names.
+void SendTurnEvent(void* context, TurnReceiver receiver, int row, std::uint32_t message,
+                   std::uintptr_t wParam, std::intptr_t lParam) {
+    const MainWindowState* w = static_cast<const MainWindowState*>(context);
+    HWND target = nullptr;
+    switch (receiver) {
+        case TurnReceiver::Main:
+            target = w->window;
+            break;
+        case TurnReceiver::PlayerRow:
+            target = w->playerRowWindows[row];
+            break;
+        case TurnReceiver::CodeSettingRow:
+            target = w->codeSettingRowWindow;
+            break;
+        case TurnReceiver::ComputerRow:
+            target = w->computerRowWindows[row];
+            break;
+    }
+    SendMessageA(target, message, wParam, lParam);
+}
+
+void ClearBackBuffer(void* context) {
+    const MainWindowState* w = static_cast<const MainWindowState*>(context);
+    BitBlt(w->backBuffer, 0, 0, kBackBufferWidth, kBackBufferHeight, nullptr, 0, 0, WHITENESS);
+}
+
+void InvalidateMain(void* context, bool erase) {
+    const MainWindowState* w = static_cast<const MainWindowState*>(context);
+    InvalidateRect(w->window, nullptr, erase ? TRUE : FALSE);
+}
+
+ATOM RegisterClassWith(HINSTANCE instance, const char* name, WNDPROC procedure, HICON icon) {
+    WNDCLASSA windowClass = {};
+    windowClass.style = CS_HREDRAW | CS_VREDRAW;
+    windowClass.lpfnWndProc = procedure;
+    windowClass.hInstance = instance;
+    windowClass.hIcon = icon;
+    windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+    windowClass.lpszClassName = name;
+    return RegisterClassA(&windowClass);
+}
+
+HWND CreateChild(const char* className, const char* text, int x, int y, int width, int height,
+                 HWND parent, int id, HINSTANCE instance) {
+    return CreateWindowExA(0, className, text, WS_CHILD | WS_VISIBLE, x, y, width, height, parent,
+                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
+}
+
+void BindRecord(HWND row, RowState* record) {
+    SetWindowLongPtrA(row, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(record));
+}
+
+// Creation step 6: the back buffer and the button picture, both white, made with a DC of
+// the window.
+void CreateMemoryPictures(HWND window) {
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(window, &paint);
+    mainWindow.backBuffer = CreateCompatibleDC(dc);
+    mainWindow.backBufferBitmap = CreateCompatibleBitmap(dc, kBackBufferWidth, kBackBufferHeight);
+    mainWindow.buttonImage = CreateCompatibleDC(dc);
+    mainWindow.buttonImageBitmap =
+        CreateCompatibleBitmap(dc, kRandomButtonWidth, kRandomButtonHeight);
+    SelectObject(mainWindow.backBuffer, mainWindow.backBufferBitmap);
+    SelectObject(mainWindow.buttonImage, mainWindow.buttonImageBitmap);
+    BitBlt(mainWindow.backBuffer, 0, 0, kBackBufferWidth, kBackBufferHeight, nullptr, 0, 0,
+           WHITENESS);
+    BitBlt(mainWindow.buttonImage, 0, 0, kRandomButtonWidth, kRandomButtonHeight, nullptr, 0, 0,
+           WHITENESS);
+    EndPaint(window, &paint);
+}
+
+// Creation steps 8 and 9: the 21 row windows, each bound to its record, and the first game
+// opened in its code-setting phase.
+void CreateRowWindows(HWND window, HINSTANCE instance) {
+    for (int i = 0; i < kBoardRows; ++i) {
+        HWND row =
+            CreateChild(kBoardRowClassName, nullptr, kPlayerRowLeft, kBoardRowTop + kRowPitch * i,
+                        kRowWidth, kRowHeight, window, i, instance);
+        mainWindow.playerRowWindows[i] = row;
+        BindRecord(row, game.playerRows[i]);
+    }
+    for (int i = 0; i < kBoardRows; ++i) {
+        HWND row =
+            CreateChild(kComputerRowClassName, nullptr, kComputerRowLeft,
+                        kBoardRowTop + kRowPitch * i, kRowWidth, kRowHeight, window, i, instance);
+        mainWindow.computerRowWindows[i] = row;
+        BindRecord(row, game.computerRows[i]);
+    }
+    mainWindow.codeSettingRowWindow =
+        CreateChild(kBoardRowClassName, nullptr, kCodeSettingRowLeft, 0, kCodeSettingRowWidth,
+                    kRowHeight, window, 0, instance);
+    BindRecord(mainWindow.codeSettingRowWindow, game.codeSettingRow);
+    OpenFirstGame(&game, &mainWindow.port);
+}
+
+void OnCreate(HWND window, const CREATESTRUCTA* creation) {
+    mainWindow = MainWindowState{};
+    mainWindow.window = window;
+    mainWindow.port = TurnPort{&mainWindow, SendTurnEvent, ClearBackBuffer, InvalidateMain};
+    game = GameState{};
+    InitGameOptions(&game);
+    HINSTANCE instance = creation->hInstance;
+    mainWindow.instance = instance;
+
+    SetMenu(window, LoadMenuA(instance, MAKEINTRESOURCEA(IDR_MAIN_MENU)));
+    PlaceMainWindow(window, game.playVsComputer);
+    LoadPegBitmaps(instance, mainWindow.pegBitmaps);
+    // Seeding and the draw of the computer's code are one core step; nothing between the
+    // two draws a random value.
+    SeedAndDrawComputerCode(&game, GetTickCount());
+    CreateMemoryPictures(window);
+    AllocateRowStates(&game);
+    CreateRowWindows(window, instance);
+    mainWindow.randomButton =
+        CreateChild("button", "Random", kRandomButtonLeft, 0, kRandomButtonWidth,
+                    kRandomButtonHeight, window, static_cast<int>(IDC_RANDOM), instance);
+
+    LPARAM backBuffer = reinterpret_cast<LPARAM>(mainWindow.backBuffer);
+    SendMessageA(mainWindow.playerRowWindows[0], UM_SET_BACKBUFFER, 0, backBuffer);
+    SendMessageA(mainWindow.computerRowWindows[0], UM_SET_BACKBUFFER, 0, backBuffer);
+    SendMessageA(window, WM_PAINT, 0, 0);
+}
+
+// Paint steps 1 to 7: rows, button picture, palette, dragged peg and revealed code, in that
+// order of layers, then the whole back buffer onto the window.
+void ComposeFrame(HWND window) {
+    HDC backBuffer = mainWindow.backBuffer;
+    BitBlt(backBuffer, 0, 0, kBackBufferWidth, kBackBufferHeight, nullptr, 0, 0, WHITENESS);
+    for (HWND row : mainWindow.computerRowWindows) {
+        SendMessageA(row, WM_PAINT, 0, 0);
+    }
+    for (HWND row : mainWindow.playerRowWindows) {
+        SendMessageA(row, WM_PAINT, 0, 0);
+    }
+    SendMessageA(mainWindow.codeSettingRowWindow, WM_PAINT, 0, 0);
+
+    SendMessageA(mainWindow.randomButton, WM_PRINT,
+                 reinterpret_cast<WPARAM>(mainWindow.buttonImage), PRF_CLIENT);
+    BitBlt(backBuffer, kRandomButtonLeft, 0, kRandomButtonWidth, kRandomButtonHeight,
+           mainWindow.buttonImage, 0, 0, SRCCOPY);
+
+    for (int c = 1; c <= kColorCount; ++c) {
+        if (game.paletteAvailable[c - 1] && c != game.dragColor) {
+            DrawPeg(backBuffer, kPaletteLeft, PalettePegTop(c), mainWindow.pegBitmaps[c - 1]);
+        }
+    }
+    HDC windowDC = GetDC(window);
+    if (game.dragColor != 0) {
+        DrawPeg(backBuffer, game.dragX - game.dragOffsetX, game.dragY - game.dragOffsetY,
+                mainWindow.pegBitmaps[game.dragColor - 1]);
+    }
+    if (game.gameOver) {
+        for (int i = 0; i < 4; ++i) {
+            DrawPeg(backBuffer, kRevealedCodeLeft + 50 * i, kRevealedCodeTop,
+                    mainWindow.pegBitmaps[game.computerCode[i] - 1]);
+        }
+    }
+    BitBlt(windowDC, 0, 0, kBackBufferWidth, kBackBufferHeight, backBuffer, 0, 0, SRCCOPY);
+    ValidateRect(window, nullptr);
+    ReleaseDC(window, windowDC);
+}
+
+// Paint step 8. The box has no owner, so the window stays usable while it is open and may be
+// painted again meanwhile (a drag, an expose): such paints show the ended game's frame but
+// neither open a second box nor start a second game. A new game that the player started
+// from the menu meanwhile is the one that follows the ended game.
+void EndGameAfterPaint(HWND window) {
+    if (!game.gameOver || mainWindow.gameOverBoxOpen) {
+        return;
+    }
+    mainWindow.gameOverBoxOpen = true;
+    MessageBoxA(nullptr, "Game Over", "", MB_OK);
+    mainWindow.gameOverBoxOpen = false;
+    if (game.gameOver) {
+        SendMessageA(window, UM_NEW_GAME, 0, 0);
+    }
+}
+
+void OnDestroy() {
+    FreeRowStates(&game);
+    DeleteDC(mainWindow.backBuffer);
+    DeleteObject(mainWindow.backBufferBitmap);
+    DeleteDC(mainWindow.buttonImage);
+    DeleteObject(mainWindow.buttonImageBitmap);
+    mainWindow.backBuffer = nullptr;
+    mainWindow.backBufferBitmap = nullptr;
+    mainWindow.buttonImage = nullptr;
+    mainWindow.buttonImageBitmap = nullptr;
+    PostQuitMessage(0);
+}
+
+}  // namespace
+
+bool RegisterWindowClasses(HINSTANCE instance) {
+    HICON icon = LoadIconA(instance, MAKEINTRESOURCEA(IDI_APP));
+    if (!RegisterClassWith(instance, kMainClassName, MainWindowProc, icon)) {
+        return false;
+    }
+    RegisterClassWith(instance, kBoardRowClassName, BoardRowWindowProc, nullptr);
+    RegisterClassWith(instance, kComputerRowClassName, ComputerRowWindowProc, nullptr);
+    return true;
+}
+
+HWND CreateMainWindow(HINSTANCE instance) {
+    return CreateWindowExA(0, kMainClassName, "Vexapeg", WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
+                           CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr,
+                           nullptr, instance, nullptr);
+}
+
+int RunMessageLoop() {
+    MSG message;
+    while (GetMessageA(&message, nullptr, 0, 0)) {
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+    return static_cast<int>(message.wParam);
+}
+
+void PlaceMainWindow(HWND window, bool playVsComputer) {
+    MoveWindow(window, 0, 0, playVsComputer ? kOuterWidthWithComputer : kOuterWidthAlone,
+               kOuterHeight, TRUE);
+}
+
+LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_CREATE:
+            OnCreate(window, reinterpret_cast<const CREATESTRUCTA*>(lParam));
+            return 0;
+        case WM_PAINT:
+            ComposeFrame(window);
+            EndGameAfterPaint(window);
+            return 0;
+        case WM_DESTROY:
+            OnDestroy();
+            return 0;
+        case WM_COMMAND:
+            OnCommand(window, wParam);
+            return 0;
+        case WM_LBUTTONDOWN:
+            OnPalettePress(window, lParam);
+            return 0;
+        case WM_MOUSEMOVE:
+            OnDragMouseMove(window, lParam);
+            return 0;
+        case WM_LBUTTONUP:
+            OnDragRelease(window, lParam);
+            return 0;
+        case UM_ADVANCE_ROW:
+            AdvanceRow(&game, &mainWindow.port);
+            return 0;
+        case UM_COLOR_PLACED:
+            MarkColorPlaced(&game, static_cast<std::int32_t>(wParam));
+            return 0;
+        case UM_GAME_OVER:
+            MarkGameOver(&game);
+            return 0;
+        case UM_PICK_UP_PEG:
+            OnPickUpPeg(window, wParam, lParam);
+            return 0;
+        case UM_NEW_GAME:
+            StartNewGame(&game, &mainWindow.port);
+            return 0;
+        case UM_PLAYER_CODE_SET:
+            SetPlayerCode(&game, &mainWindow.port, wParam, lParam);
+            return 0;
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+GameState* MainGame() {
+    return &game;
+}
+MainWindowState* MainWindow() {
+    return &mainWindow;
+}
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
+    if (!RegisterWindowClasses(instance)) {
+        MessageBoxA(nullptr, "Program requires NT", "Vexapeg", MB_ICONERROR);
+        return 0;
+    }
+    HWND window = CreateMainWindow(instance);
+    ShowWindow(window, showCommand);
+    UpdateWindow(window);
+    return RunMessageLoop();
+}
