@@ -30,6 +30,9 @@ bool PlatformReadPixel(HBITMAP bitmap, int x, int y, std::uint32_t* rgb);
 // A window DC: draws into `surface` (a colour bitmap owned by the window system), with the
 // DC's coordinate (0, 0) at (originX, originY) of the surface and nothing written outside
 // `clip` (surface coordinates). Released with PlatformDeleteWindowDC, never with DeleteDC.
+// A null surface gives the screen DC (GetDC(NULL)): 32-bit colour, keeping nothing drawn on it.
+// A bitmap a window DC draws on counts as a window surface from then on. Null when `surface`
+// is not a colour bitmap.
 HDC PlatformCreateWindowDC(HWND owner, HBITMAP surface, int originX, int originY, RECT clip);
 void PlatformDeleteWindowDC(HDC dc);
 // The window a DC draws for, or null for memory DCs and unknown handles.

@@ -1,0 +1,343 @@
+// BitBlt: the raster operations as a table of data, the conversions between monochrome and
+// colour sources and destinations, and clipping that keeps the pixel correspondence between
+// source and destination. Operations combine D and S bit by bit on the 24 colour bits or on the
+// single monochrome bit.
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/gdi_internal.h"
+
+namespace gdi {
+namespace {
+
+// Each operation is D' = (D AND a(S)) XOR x(S), with a and x each one of 0, S, NOT S or all
+// ones; every function of D and S can be written so.
+enum Term : std::uint8_t { kZero, kSource, kNotSource, kOnes };
+
+// A term within the format's bits `full` (0xFFFFFF for colour, 1 for unpacked mono).
+template <Term term>
+std::uint32_t TermOf(std::uint32_t s, std::uint32_t full) {
+    switch (term) {
+        case kZero:
+            return 0;
+        case kSource:
+            return s;
+        case kNotSource:
+            return ~s & full;
+        case kOnes:
+            return full;
+    }
+    return 0;
+}
+
+template <Term andTerm, Term xorTerm>
+std::uint32_t Combine(std::uint32_t d, std::uint32_t s, std::uint32_t full) {
+    return (d & TermOf<andTerm>(s, full)) ^ TermOf<xorTerm>(s, full);
+}
+
+// Applies one operation over `rows` rows of `count` pixels. Each operation gets its own loop
+// with its terms folded in; the blocks of four pixels, read whole before any is written, let
+// the compiler use vector registers even when it does not vectorise loops.
+using RunFunction = void (*)(std::uint32_t* dest, std::ptrdiff_t destStride,
+                             const std::uint32_t* source, std::ptrdiff_t sourceStride, int count,
+                             int rows, std::uint32_t full);
+
+template <Term andTerm, Term xorTerm>
+void ApplyRows(std::uint32_t* dest, std::ptrdiff_t destStride, const std::uint32_t* source,
+               std::ptrdiff_t sourceStride, int count, int rows, std::uint32_t full) {
+    for (int j = 0; j < rows; ++j, dest += destStride, source += sourceStride) {
+        int i = 0;
+        for (; i + 4 <= count; i += 4) {
+            std::uint32_t d[4];
+            std::uint32_t s[4];
+            std::memcpy(d, dest + i, sizeof d);
+            std::memcpy(s, source + i, sizeof s);
+            for (int k = 0; k < 4; ++k) {
+                d[k] = Combine<andTerm, xorTerm>(d[k], s[k], full);
+            }
+            std::memcpy(dest + i, d, sizeof d);
+        }
+        for (; i < count; ++i) {
+            dest[i] = Combine<andTerm, xorTerm>(dest[i], source[i], full);
+        }
+    }
+}
+
+struct RasterOp {
+    DWORD code;
+    Term andTerm;
+    Term xorTerm;
+    RunFunction run;
+};
+
+template <Term andTerm, Term xorTerm>
+constexpr RasterOp Op(DWORD code) {
+    return RasterOp{code, andTerm, xorTerm, &ApplyRows<andTerm, xorTerm>};
+}
+
+constexpr DWORD kDestAndNotSource = 0x00220326;
+
+constexpr RasterOp kRasterOps[] = {
+    Op<kZero, kZero>(BLACKNESS),               // 0
+    Op<kZero, kOnes>(WHITENESS),               // 1
+    Op<kZero, kSource>(SRCCOPY),               // S
+    Op<kZero, kNotSource>(NOTSRCCOPY),         // NOT S
+    Op<kSource, kZero>(SRCAND),                // D AND S
+    Op<kNotSource, kSource>(SRCPAINT),         // D OR S = (D AND NOT S) XOR S
+    Op<kOnes, kSource>(SRCINVERT),             // D XOR S
+    Op<kNotSource, kZero>(kDestAndNotSource),  // D AND NOT S
+};
+
+const RasterOp* FindRasterOp(DWORD code) {
+    for (const RasterOp& op : kRasterOps) {
+        if (op.code == code) {
+            return &op;
+        }
+    }
+    return nullptr;
+}
+
+bool UsesSource(const RasterOp& op) {
+    return op.andTerm == kSource || op.andTerm == kNotSource || op.xorTerm == kSource ||
+           op.xorTerm == kNotSource;
+}
+
+// Scratch rows reused by every blit (all drawing runs on one thread).
+std::uint32_t* ScratchRow(int which, int count) {
+    static std::vector<std::uint32_t> rows[2];
+    if (rows[which].size() < static_cast<std::size_t>(count)) {
+        rows[which].resize(count);
+    }
+    return rows[which].data();
+}
+
+// How source pixels turn into destination pixels.
+struct Conversion {
+    std::uint32_t monoZero;    // mono to colour: the destination's text colour
+    std::uint32_t monoOne;     // mono to colour: the destination's background colour
+    std::uint32_t sourceBack;  // colour to mono: the source's background colour becomes 1
+};
+
+// Row y of a source that needs converting, from column x, count pixels, in the destination's
+// format, written to `out`.
+void ConvertRow(const Bitmap& source, bool monoDest, int x, int y, int count,
+                const Conversion& conversion, std::uint32_t* out) {
+    if (source.mono) {
+        const std::uint8_t* row = &source.bits[static_cast<std::size_t>(y) * source.stride];
+        if (monoDest) {
+            for (int i = 0; i < count; ++i) {
+                out[i] = MonoBit(row, x + i);
+            }
+        } else {
+            // Bit 0 takes the text colour and bit 1 the background colour.
+            const std::uint32_t change = conversion.monoZero ^ conversion.monoOne;
+            for (int i = 0; i < count; ++i) {
+                out[i] = conversion.monoZero ^ (change & (0u - MonoBit(row, x + i)));
+            }
+        }
+        return;
+    }
+    // Only a pixel exactly equal to the source's background colour turns white.
+    const std::uint32_t* row = &source.pixels[static_cast<std::size_t>(y) * source.stride + x];
+    for (int i = 0; i < count; ++i) {
+        out[i] = row[i] == conversion.sourceBack ? 1u : 0u;
+    }
+}
+
+bool ExpandedFits(const Bitmap& source, const Conversion& conversion) {
+    return source.expandedVersion == source.version && source.expandedZero == conversion.monoZero &&
+           source.expandedOne == conversion.monoOne;
+}
+
+// The colour form of a small mono source for the colours of this blit, made when missing or
+// stale; null when the source is too large to keep one.
+const std::uint32_t* ExpandedMono(Bitmap& source, const Conversion& conversion) {
+    constexpr int kMaxExpanded = 256 * 256;
+    if (source.width * source.height > kMaxExpanded) {
+        return nullptr;
+    }
+    if (!ExpandedFits(source, conversion)) {
+        source.expanded.resize(static_cast<std::size_t>(source.width) * source.height);
+        for (int y = 0; y < source.height; ++y) {
+            ConvertRow(source, false, 0, y, source.width, conversion,
+                       &source.expanded[static_cast<std::size_t>(y) * source.width]);
+        }
+        source.expandedVersion = source.version;
+        source.expandedZero = conversion.monoZero;
+        source.expandedOne = conversion.monoOne;
+    }
+    return source.expanded.data();
+}
+
+void BlitMonoRow(Bitmap& dest, int x, int y, int count, const std::uint32_t* source,
+                 const RasterOp& op) {
+    std::uint8_t* row = &dest.bits[static_cast<std::size_t>(y) * dest.stride];
+    std::uint32_t* values = ScratchRow(1, count);
+    for (int i = 0; i < count; ++i) {
+        values[i] = MonoBit(row, x + i);
+    }
+    op.run(values, 0, source, 0, count, 1, 1);
+    for (int i = 0; i < count; ++i) {
+        const int column = x + i;
+        const auto bit = static_cast<std::uint8_t>(0x80 >> (column & 7));
+        std::uint8_t& cell = row[column >> 3];
+        cell = static_cast<std::uint8_t>(values[i] != 0 ? (cell | bit) : (cell & ~bit));
+    }
+}
+
+// The part of a bitmap a blit reads, copied out first when it is also the destination.
+Bitmap CopyRegion(const Bitmap& source, int x, int y, int width, int height) {
+    Bitmap copy;
+    copy.width = width;
+    copy.height = height;
+    copy.mono = source.mono;
+    if (source.mono) {
+        copy.stride = (width + 7) / 8;
+        copy.bits.assign(static_cast<std::size_t>(copy.stride) * height, 0);
+        for (int j = 0; j < height; ++j) {
+            const std::uint8_t* from =
+                &source.bits[static_cast<std::size_t>(y + j) * source.stride];
+            std::uint8_t* to = &copy.bits[static_cast<std::size_t>(j) * copy.stride];
+            for (int i = 0; i < width; ++i) {
+                to[i >> 3] =
+                    static_cast<std::uint8_t>(to[i >> 3] | (MonoBit(from, x + i) << (7 - (i & 7))));
+            }
+        }
+        return copy;
+    }
+    copy.stride = width;
+    copy.pixels.resize(static_cast<std::size_t>(width) * height);
+    for (int j = 0; j < height; ++j) {
+        std::memcpy(&copy.pixels[static_cast<std::size_t>(j) * width],
+                    &source.pixels[static_cast<std::size_t>(y + j) * source.stride + x],
+                    sizeof(std::uint32_t) * width);
+    }
+    return copy;
+}
+
+// Narrows [begin, end) of offsets so that base + offset stays in [low, high).
+void ClipOffsets(std::int64_t base, int low, int high, std::int64_t* begin, std::int64_t* end) {
+    *begin = std::max(*begin, low - base);
+    *end = std::min(*end, high - base);
+}
+
+// A clipped blit: `count` x `rows` pixels from (sourceX, sourceY) to (destX, destY).
+struct Region {
+    int destX, destY;
+    int sourceX, sourceY;
+    int count, rows;
+};
+
+void BlitToColour(Bitmap& dest, Bitmap& source, const Region& r, const RasterOp& op,
+                  const Conversion& conversion) {
+    std::uint32_t* to = &dest.pixels[static_cast<std::size_t>(r.destY) * dest.stride + r.destX];
+    const std::uint32_t* from = nullptr;
+    std::ptrdiff_t fromStride = 0;
+    if (!source.mono) {
+        from = &source.pixels[static_cast<std::size_t>(r.sourceY) * source.stride + r.sourceX];
+        fromStride = source.stride;
+    } else if (const std::uint32_t* expanded = ExpandedMono(source, conversion)) {
+        from = expanded + static_cast<std::size_t>(r.sourceY) * source.width + r.sourceX;
+        fromStride = source.width;
+    }
+    if (from == nullptr) {
+        std::uint32_t* converted = ScratchRow(0, r.count);
+        for (int j = 0; j < r.rows; ++j, to += dest.stride) {
+            ConvertRow(source, false, r.sourceX, r.sourceY + j, r.count, conversion, converted);
+            op.run(to, 0, converted, 0, r.count, 1, 0xFFFFFF);
+        }
+        return;
+    }
+    if (op.code == SRCCOPY) {
+        for (int j = 0; j < r.rows; ++j, to += dest.stride, from += fromStride) {
+            std::memcpy(to, from, sizeof(std::uint32_t) * r.count);
+        }
+        return;
+    }
+    op.run(to, dest.stride, from, fromStride, r.count, r.rows, 0xFFFFFF);
+}
+
+void BlitToMono(Bitmap& dest, const Bitmap& source, const Region& r, const RasterOp& op,
+                const Conversion& conversion) {
+    std::uint32_t* converted = ScratchRow(0, r.count);
+    for (int j = 0; j < r.rows; ++j) {
+        ConvertRow(source, true, r.sourceX, r.sourceY + j, r.count, conversion, converted);
+        BlitMonoRow(dest, r.destX, r.destY + j, r.count, converted, op);
+    }
+}
+
+}  // namespace
+}  // namespace gdi
+
+using namespace gdi;
+
+// Width or height zero draws nothing and succeeds; a negative one (a mirrored blit in Win32,
+// which the program never asks for) draws nothing and fails, as do operations outside the
+// table. A source rectangle reaching outside the source bitmap copies only the part that
+// exists, without shifting anything.
+BOOL WINAPI BitBlt(HDC dest, int x, int y, int width, int height, HDC src, int srcX, int srcY,
+                   DWORD rop) {
+    DeviceContext* destDC = FindDC(dest);
+    const RasterOp* op = FindRasterOp(rop);
+    if (destDC == nullptr || op == nullptr || width < 0 || height < 0) {
+        return FALSE;
+    }
+    const bool withSource = UsesSource(*op);
+    const DeviceContext* sourceDC = withSource ? FindDC(src) : nullptr;
+    Target source = {};
+    if (withSource && (sourceDC == nullptr || !SourceTarget(*sourceDC, &source))) {
+        return FALSE;
+    }
+    Target target;
+    if (width == 0 || height == 0 || !DrawTarget(*destDC, &target)) {
+        return TRUE;
+    }
+
+    const std::int64_t dx = std::int64_t{x} + target.originX;
+    const std::int64_t dy = std::int64_t{y} + target.originY;
+    std::int64_t i0 = 0, i1 = width, j0 = 0, j1 = height;
+    ClipOffsets(dx, target.left, target.right, &i0, &i1);
+    ClipOffsets(dy, target.top, target.bottom, &j0, &j1);
+    const std::int64_t sx = std::int64_t{srcX} + source.originX;
+    const std::int64_t sy = std::int64_t{srcY} + source.originY;
+    if (withSource) {
+        ClipOffsets(sx, source.left, source.right, &i0, &i1);
+        ClipOffsets(sy, source.top, source.bottom, &j0, &j1);
+    }
+    if (i0 >= i1 || j0 >= j1) {
+        return TRUE;
+    }
+    Region region = {static_cast<int>(dx + i0),
+                     static_cast<int>(dy + j0),
+                     withSource ? static_cast<int>(sx + i0) : 0,
+                     withSource ? static_cast<int>(sy + j0) : 0,
+                     static_cast<int>(i1 - i0),
+                     static_cast<int>(j1 - j0)};
+    Bitmap& destBitmap = *target.bitmap;
+    if (!withSource) {
+        const std::uint32_t value = op->xorTerm == kOnes ? (destBitmap.mono ? 1u : 0xFFFFFFu) : 0;
+        FillRect(target, region.destX, region.destY, region.destX + region.count,
+                 region.destY + region.rows, value);
+        return TRUE;
+    }
+
+    Bitmap* sourceBitmap = source.bitmap;
+    Bitmap copy;
+    if (sourceBitmap == &destBitmap) {
+        copy = CopyRegion(*sourceBitmap, region.sourceX, region.sourceY, region.count, region.rows);
+        sourceBitmap = &copy;
+        region.sourceX = region.sourceY = 0;
+    }
+    const std::uint32_t full = destBitmap.mono ? 1u : 0xFFFFFFu;
+    const Conversion conversion = {PixelOf(destBitmap, destDC->textColour) & full,
+                                   PixelOf(destBitmap, destDC->bkColour) & full,
+                                   ColourPixel(sourceDC->bkColour)};
+    ++destBitmap.version;
+    if (destBitmap.mono) {
+        BlitToMono(destBitmap, *sourceBitmap, region, *op, conversion);
+    } else {
+        BlitToColour(destBitmap, *sourceBitmap, region, *op, conversion);
+    }
+    return TRUE;
+}

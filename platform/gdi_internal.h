@@ -1,0 +1,268 @@
+// What the three GDI files share: the object records behind every handle, the handle tables
+// (kind and generation in each handle, so a stale or wrong-kind handle finds nothing), the
+// drawing target of a DC and the span writers every primitive ends in.
+#pragma once
+
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/gdi_bridge.h"
+
+namespace gdi {
+
+enum class Kind : unsigned { DeviceContext = 1, Bitmap = 2, Pen = 3, Brush = 4 };
+
+// A bitmap: 32-bit 0x00RRGGBB pixels, or one bit per pixel (1 white, 0 black, leftmost pixel
+// in the most significant bit).
+struct Bitmap {
+    int width = 0;
+    int height = 0;
+    bool mono = false;
+    bool stock = false;    // the 1 x 1 bitmap every memory DC starts with
+    bool surface = false;  // a window's surface: the window system's, not counted as the program's
+    int stride = 0;        // pixels per row for colour, bytes per row for mono
+    std::vector<std::uint32_t> pixels;
+    std::vector<std::uint8_t> bits;
+    HDC selectedIn = nullptr;   // the memory DC holding it (never set for the stock bitmap)
+    std::uint64_t version = 0;  // changes with every write to the pixels
+    // A small mono bitmap's colour form for one pair of colours, while `version` is unchanged:
+    // a peg mask is blitted to colour hundreds of times a frame and almost never redrawn.
+    std::vector<std::uint32_t> expanded;
+    std::uint64_t expandedVersion = ~std::uint64_t{0};
+    std::uint32_t expandedZero = 0;
+    std::uint32_t expandedOne = 0;
+};
+
+struct Pen {
+    COLORREF colour = 0;
+    bool null = false;  // draws nothing
+    bool stock = false;
+    int selections = 0;          // DCs holding it
+    bool deletePending = false;  // DeleteObject came while it was selected
+};
+
+struct Brush {
+    COLORREF colour = 0;
+    bool null = false;
+    bool stock = false;
+};
+
+struct DeviceContext {
+    bool window = false;
+    HWND owner = nullptr;      // window DCs only
+    HBITMAP bitmap = nullptr;  // memory DC: the selected bitmap; window DC: the surface or null
+    HPEN pen = nullptr;
+    HBRUSH brush = nullptr;
+    COLORREF textColour = RGB(0, 0, 0);
+    COLORREF bkColour = RGB(255, 255, 255);
+    POINT position = {0, 0};
+    int originX = 0;  // where the DC's (0, 0) lies on the bitmap
+    int originY = 0;
+    RECT clip = {0, 0, 0, 0};  // window DCs: the writable part of the surface
+};
+
+// Objects of one kind, addressed by handles that carry kind, slot and generation. Freed slots
+// are reused with the next generation, so an old handle to a reused slot finds nothing.
+template <typename T>
+class HandleTable {
+public:
+    explicit HandleTable(Kind kind) : kind_(kind) {}
+
+    std::uintptr_t Add(const T& value) {
+        std::uint32_t index;
+        if (!free_.empty()) {
+            index = free_.back();
+            free_.pop_back();
+        } else {
+            if (slots_.size() >= kMaxSlots) {
+                return 0;
+            }
+            index = static_cast<std::uint32_t>(slots_.size());
+            slots_.push_back(std::make_unique<Slot>());
+        }
+        Slot& slot = *slots_[index];
+        slot.used = true;
+        slot.value = value;
+        return Encode(index, slot.generation);
+    }
+
+    T* Find(const void* handle) {
+        const auto bits = reinterpret_cast<std::uintptr_t>(handle);
+        if (((bits >> kKindShift) & 0xF) != static_cast<unsigned>(kind_)) {
+            return nullptr;
+        }
+        const std::uintptr_t slotBits = bits & kSlotMask;
+        if (slotBits == 0 || slotBits > slots_.size()) {
+            return nullptr;
+        }
+        Slot& slot = *slots_[slotBits - 1];
+        if (!slot.used || (bits >> kGenerationShift) != Generation(slot.generation)) {
+            return nullptr;
+        }
+        return &slot.value;
+    }
+
+    void Remove(const void* handle) {
+        if (Find(handle) == nullptr) {
+            return;
+        }
+        const std::uint32_t index =
+            static_cast<std::uint32_t>((reinterpret_cast<std::uintptr_t>(handle) & kSlotMask) - 1);
+        Slot& slot = *slots_[index];
+        slot.used = false;
+        slot.value = T();
+        ++slot.generation;
+        free_.push_back(index);
+    }
+
+    // Calls f(handle, object) for every live object.
+    template <typename F>
+    void ForEach(F f) {
+        for (std::size_t i = 0; i < slots_.size(); ++i) {
+            if (slots_[i]->used) {
+                f(reinterpret_cast<void*>(
+                      Encode(static_cast<std::uint32_t>(i), slots_[i]->generation)),
+                  slots_[i]->value);
+            }
+        }
+    }
+
+private:
+    static constexpr unsigned kKindShift = 20;
+    static constexpr unsigned kGenerationShift = 24;
+    static constexpr std::uintptr_t kSlotMask = (std::uintptr_t{1} << kKindShift) - 1;
+    static constexpr std::size_t kMaxSlots = kSlotMask - 1;
+
+    struct Slot {
+        std::uint32_t generation = 1;
+        bool used = false;
+        T value;
+    };
+
+    // The generation is cut to what a handle holds, so that a handle compares equal to it.
+    static std::uintptr_t Generation(std::uint32_t generation) {
+        constexpr unsigned bits = sizeof(std::uintptr_t) * 8 - kGenerationShift;
+        if constexpr (bits >= 32) {
+            return generation;
+        } else {
+            return generation & ((std::uintptr_t{1} << bits) - 1);
+        }
+    }
+    std::uintptr_t Encode(std::uint32_t index, std::uint32_t generation) const {
+        return (Generation(generation) << kGenerationShift) |
+               (std::uintptr_t{static_cast<unsigned>(kind_)} << kKindShift) | (index + 1);
+    }
+
+    Kind kind_;
+    // Each slot on its own, so that a found object stays in place while others are added.
+    std::vector<std::unique_ptr<Slot>> slots_;
+    std::vector<std::uint32_t> free_;
+};
+
+// Every GDI object of the program, the stock objects and the running totals. Made on first
+// use, so that it exists whenever any GDI call comes.
+struct GdiState {
+    HandleTable<DeviceContext> dcs{Kind::DeviceContext};
+    HandleTable<Bitmap> bitmaps{Kind::Bitmap};
+    HandleTable<Pen> pens{Kind::Pen};
+    HandleTable<Brush> brushes{Kind::Brush};
+    HGDIOBJ stock[NULL_PEN + 1] = {};
+    HBITMAP defaultBitmap = nullptr;  // the 1 x 1 monochrome bitmap of fresh memory DCs
+    GdiObjectTotals totals = {};
+
+    GdiState();  // makes the stock objects
+};
+
+inline GdiState& State() {
+    static GdiState state;
+    return state;
+}
+
+// The object behind a handle, or null for null, stale and wrong-kind handles.
+inline Bitmap* FindBitmap(const void* handle) {
+    return State().bitmaps.Find(handle);
+}
+inline Pen* FindPen(const void* handle) {
+    return State().pens.Find(handle);
+}
+inline Brush* FindBrush(const void* handle) {
+    return State().brushes.Find(handle);
+}
+inline DeviceContext* FindDC(const void* handle) {
+    return State().dcs.Find(handle);
+}
+
+// Where a DC draws: its bitmap, its origin on it, and the writable rectangle in bitmap
+// coordinates (inside the bitmap, and inside the clip of a window DC).
+struct Target {
+    Bitmap* bitmap;
+    int originX;
+    int originY;
+    int left;
+    int top;
+    int right;
+    int bottom;
+};
+// The target of a DC; the shared 1 x 1 bitmap of fresh memory DCs only when `allowStock`.
+inline bool TargetOf(const DeviceContext& dc, bool allowStock, Target* target) {
+    Bitmap* bitmap = FindBitmap(dc.bitmap);
+    if (bitmap == nullptr || (bitmap->stock && !allowStock)) {
+        return false;
+    }
+    *target = Target{bitmap, dc.originX, dc.originY, 0, 0, bitmap->width, bitmap->height};
+    if (dc.window) {
+        target->left = std::max<int>(target->left, dc.clip.left);
+        target->top = std::max<int>(target->top, dc.clip.top);
+        target->right = std::min<int>(target->right, dc.clip.right);
+        target->bottom = std::min<int>(target->bottom, dc.clip.bottom);
+    }
+    return target->left < target->right && target->top < target->bottom;
+}
+// False when the DC has nothing to draw on (the screen DC, the shared 1 x 1 bitmap of a fresh
+// memory DC, a deleted surface) or the writable rectangle is empty.
+inline bool DrawTarget(const DeviceContext& dc, Target* target) {
+    return TargetOf(dc, false, target);
+}
+// The rectangle of a DC's bitmap that can be read: as DrawTarget gives it, but also for the
+// shared 1 x 1 bitmap; false when there is no bitmap to read.
+inline bool SourceTarget(const DeviceContext& dc, Target* target) {
+    return TargetOf(dc, true, target);
+}
+
+// A COLORREF is 0x00BBGGRR, a colour pixel 0x00RRGGBB.
+inline std::uint32_t ColourPixel(COLORREF colour) {
+    return ((colour & 0xFF) << 16) | (colour & 0xFF00) | ((colour >> 16) & 0xFF);
+}
+inline COLORREF PixelColour(std::uint32_t pixel) {
+    return ((pixel & 0xFF) << 16) | (pixel & 0xFF00) | ((pixel >> 16) & 0xFF);
+}
+// A colour as a pixel of the bitmap: a colour pixel, or 0 / 1 on a mono bitmap, which takes
+// the nearer of black and white (only pure black and white are ever drawn there).
+inline std::uint32_t PixelOf(const Bitmap& bitmap, COLORREF colour) {
+    if (!bitmap.mono) {
+        return ColourPixel(colour);
+    }
+    const int sum = GetRValue(colour) + GetGValue(colour) + GetBValue(colour);
+    return sum > 3 * 255 / 2 ? 1u : 0u;
+}
+
+// Writes `value` over columns [x0, x1) of row y, clipped to the target (bitmap coordinates).
+void FillRow(const Target& target, std::int64_t y, std::int64_t x0, std::int64_t x1,
+             std::uint32_t value);
+// Writes `value` over columns [x0, x1) of rows [y0, y1), clipped to the target.
+void FillRect(const Target& target, std::int64_t x0, std::int64_t y0, std::int64_t x1,
+              std::int64_t y1, std::uint32_t value);
+// Writes `value` over rows [y0, y1) of column x, clipped to the target.
+void FillColumn(const Target& target, std::int64_t x, std::int64_t y0, std::int64_t y1,
+                std::uint32_t value);
+
+// Mono rows: bit x of a row of bytes.
+inline std::uint32_t MonoBit(const std::uint8_t* row, int x) {
+    return (row[x >> 3] >> (7 - (x & 7))) & 1u;
+}
+
+}  // namespace gdi

@@ -1,0 +1,474 @@
+// GDI objects: the handle tables, stock objects, memory and window DCs, bitmaps and pens,
+// SelectObject and the Delete calls, colours and GetPixel, the bridge the rest of the layer
+// uses, and the accounting of live objects.
+//
+// Lifetime rules, each as Win32 documents it or as we chose where it says nothing:
+// - A bitmap is selected into at most one memory DC; SelectObject fails (null) otherwise.
+// - Window DCs take no bitmap: their surface is fixed, so selecting a bitmap there fails.
+// - DeleteObject on a selected bitmap fails; on a selected pen it succeeds and the pen goes
+//   when its last DC lets it go (deselected, or the DC deleted); such a pen can't be selected.
+// - DeleteObject on a stock object returns TRUE and does nothing; on a DC handle it fails.
+// - DeleteDC frees a memory DC and releases what it holds; a window DC is not DeleteDC's to
+//   free (it fails), the window system releases it with PlatformDeleteWindowDC.
+// - A fresh memory DC holds the one shared 1 x 1 monochrome stock bitmap; since every such DC
+//   shares it, nothing is drawn on it (reading it gives black).
+// - CreateCompatibleBitmap needs a DC (null fails); a zero size gives that stock bitmap.
+// - Bitmaps over 32767 pixels a side or 32M pixels in all fail, as an allocation would.
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/gdi_bridge.h"
+#include "platform/gdi_internal.h"
+
+namespace gdi {
+namespace {
+
+constexpr int kStockCount = NULL_PEN + 1;
+constexpr int kMaxSide = 32767;
+constexpr std::int64_t kMaxPixels = std::int64_t{1} << 25;
+
+HGDIOBJ AsObject(std::uintptr_t bits) {
+    return reinterpret_cast<HGDIOBJ>(bits);
+}
+
+bool ValidSize(int width, int height) {
+    return width >= 0 && height >= 0 && width <= kMaxSide && height <= kMaxSide &&
+           std::int64_t{width} * height <= kMaxPixels;
+}
+
+HBITMAP AddBitmap(const Bitmap& bitmap) {
+    GdiState& state = State();
+    HBITMAP handle = reinterpret_cast<HBITMAP>(state.bitmaps.Add(bitmap));
+    if (handle != nullptr) {
+        ++state.totals.createdBitmaps;
+    }
+    return handle;
+}
+
+Bitmap NewColourBitmap(int width, int height, std::uint32_t fill) {
+    Bitmap bitmap;
+    bitmap.width = width;
+    bitmap.height = height;
+    bitmap.stride = width;
+    bitmap.pixels.assign(static_cast<std::size_t>(width) * height, fill);
+    return bitmap;
+}
+
+Bitmap NewMonoBitmap(int width, int height) {
+    Bitmap bitmap;
+    bitmap.width = width;
+    bitmap.height = height;
+    bitmap.mono = true;
+    bitmap.stride = (width + 7) / 8;
+    bitmap.bits.assign(static_cast<std::size_t>(bitmap.stride) * height, 0);
+    return bitmap;
+}
+
+HDC AddDC(const DeviceContext& dc) {
+    GdiState& state = State();
+    HDC handle = reinterpret_cast<HDC>(state.dcs.Add(dc));
+    if (handle != nullptr) {
+        ++state.totals.createdDCs;
+    }
+    return handle;
+}
+
+DeviceContext DefaultDC() {
+    DeviceContext dc;
+    dc.pen = static_cast<HPEN>(State().stock[BLACK_PEN]);
+    dc.brush = static_cast<HBRUSH>(State().stock[WHITE_BRUSH]);
+    return dc;
+}
+
+void FreePen(HPEN handle) {
+    GdiState& state = State();
+    state.pens.Remove(handle);
+    ++state.totals.deletedPens;
+}
+
+// A DC lets go of its pen: the last DC to do so frees a pen whose deletion was asked for.
+void ReleasePen(HPEN handle) {
+    Pen* pen = FindPen(handle);
+    if (pen == nullptr || pen->stock) {
+        return;
+    }
+    --pen->selections;
+    if (pen->selections == 0 && pen->deletePending) {
+        FreePen(handle);
+    }
+}
+
+void ReleaseBitmap(HBITMAP handle) {
+    Bitmap* bitmap = FindBitmap(handle);
+    if (bitmap != nullptr) {
+        bitmap->selectedIn = nullptr;
+    }
+}
+
+void FreeDC(HDC handle, const DeviceContext& dc) {
+    const HBITMAP bitmap = dc.window ? nullptr : dc.bitmap;
+    const HPEN pen = dc.pen;
+    GdiState& state = State();
+    state.dcs.Remove(handle);
+    ++state.totals.deletedDCs;
+    ReleaseBitmap(bitmap);
+    ReleasePen(pen);
+}
+
+HGDIOBJ SelectBitmap(HDC handle, DeviceContext& dc, HBITMAP bitmapHandle, Bitmap& bitmap) {
+    if (dc.window) {
+        return nullptr;
+    }
+    if (!bitmap.stock) {
+        if (bitmap.selectedIn != nullptr && bitmap.selectedIn != handle) {
+            return nullptr;
+        }
+        bitmap.selectedIn = handle;
+    }
+    const HBITMAP previous = dc.bitmap;
+    dc.bitmap = bitmapHandle;
+    if (previous != bitmapHandle) {
+        ReleaseBitmap(previous);
+    }
+    return previous;
+}
+
+HGDIOBJ SelectPen(DeviceContext& dc, HPEN penHandle, Pen& pen) {
+    if (pen.deletePending) {
+        return nullptr;
+    }
+    if (!pen.stock) {
+        ++pen.selections;
+    }
+    const HPEN previous = dc.pen;
+    dc.pen = penHandle;
+    ReleasePen(previous);
+    return previous;
+}
+
+}  // namespace
+
+GdiState::GdiState() {
+    const COLORREF brushColours[] = {RGB(255, 255, 255), RGB(192, 192, 192), RGB(128, 128, 128),
+                                     RGB(64, 64, 64), RGB(0, 0, 0)};
+    for (int i = WHITE_BRUSH; i <= BLACK_BRUSH; ++i) {
+        stock[i] = AsObject(brushes.Add(Brush{brushColours[i], false, true}));
+    }
+    stock[NULL_BRUSH] = AsObject(brushes.Add(Brush{0, true, true}));
+    stock[WHITE_PEN] = AsObject(pens.Add(Pen{RGB(255, 255, 255), false, true, 0, false}));
+    stock[BLACK_PEN] = AsObject(pens.Add(Pen{RGB(0, 0, 0), false, true, 0, false}));
+    stock[NULL_PEN] = AsObject(pens.Add(Pen{0, true, true, 0, false}));
+    Bitmap one;
+    one.width = one.height = 1;
+    one.mono = true;
+    one.stock = true;
+    one.stride = 1;
+    one.bits.assign(1, 0);
+    defaultBitmap = static_cast<HBITMAP>(AsObject(bitmaps.Add(one)));
+}
+
+}  // namespace gdi
+
+using namespace gdi;
+
+HGDIOBJ WINAPI GetStockObject(int object) {
+    if (object < 0 || object >= kStockCount) {
+        return nullptr;
+    }
+    return State().stock[object];
+}
+
+// Every DC here is compatible with the one 32-bit screen, so the result is the same whichever
+// valid DC (or none) is given.
+HDC WINAPI CreateCompatibleDC(HDC dc) {
+    if (dc != nullptr && FindDC(dc) == nullptr) {
+        return nullptr;
+    }
+    DeviceContext memory = DefaultDC();
+    memory.bitmap = State().defaultBitmap;
+    return AddDC(memory);
+}
+
+// The format of what the DC draws on: colour for window DCs, that of the selected bitmap for
+// memory DCs. A zero size gives the 1 x 1 monochrome stock bitmap, as documented.
+HBITMAP WINAPI CreateCompatibleBitmap(HDC dc, int width, int height) {
+    DeviceContext* context = FindDC(dc);
+    if (context == nullptr || !ValidSize(width, height)) {
+        return nullptr;
+    }
+    if (width == 0 || height == 0) {
+        return State().defaultBitmap;
+    }
+    bool mono = false;
+    if (!context->window) {
+        const Bitmap* selected = FindBitmap(context->bitmap);
+        mono = selected == nullptr || selected->mono;
+    }
+    return AddBitmap(mono ? NewMonoBitmap(width, height) : NewColourBitmap(width, height, 0));
+}
+
+// One plane of 1 bit (rows padded to 16 bits, as Win32 lays them out) or 32 bits per pixel.
+HBITMAP WINAPI CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel,
+                            const void* bits) {
+    if (planes != 1 || (bitsPerPixel != 1 && bitsPerPixel != 32) || !ValidSize(width, height)) {
+        return nullptr;
+    }
+    if (width == 0 || height == 0) {
+        return State().defaultBitmap;
+    }
+    const auto* source = static_cast<const std::uint8_t*>(bits);
+    if (bitsPerPixel == 32) {
+        Bitmap bitmap = NewColourBitmap(width, height, 0);
+        if (source != nullptr) {
+            for (std::size_t i = 0; i < bitmap.pixels.size(); ++i) {
+                std::uint32_t pixel;
+                std::memcpy(&pixel, source + 4 * i, 4);
+                bitmap.pixels[i] = pixel & 0xFFFFFF;
+            }
+        }
+        return AddBitmap(bitmap);
+    }
+    Bitmap bitmap = NewMonoBitmap(width, height);
+    if (source != nullptr) {
+        const int sourceStride = (width + 15) / 16 * 2;
+        for (int y = 0; y < height; ++y) {
+            std::memcpy(&bitmap.bits[static_cast<std::size_t>(y) * bitmap.stride],
+                        source + static_cast<std::size_t>(y) * sourceStride, bitmap.stride);
+        }
+        if (width % 8 != 0) {
+            const auto keep = static_cast<std::uint8_t>(0xFF << (8 - width % 8));
+            for (int y = 0; y < height; ++y) {
+                bitmap.bits[static_cast<std::size_t>(y) * bitmap.stride + bitmap.stride - 1] &=
+                    keep;
+            }
+        }
+    }
+    return AddBitmap(bitmap);
+}
+
+// Width 0 and 1 are both one pixel, as Win32 has it; wider and patterned pens are not
+// supported and give null. Style 5 is PS_NULL.
+HPEN WINAPI CreatePen(int style, int width, COLORREF color) {
+    constexpr int kNullStyle = 5;
+    if ((style != PS_SOLID && style != kNullStyle) || width < 0 || width > 1) {
+        return nullptr;
+    }
+    GdiState& state = State();
+    HPEN handle = reinterpret_cast<HPEN>(
+        state.pens.Add(Pen{color & 0xFFFFFF, style == kNullStyle, false, 0, false}));
+    if (handle != nullptr) {
+        ++state.totals.createdPens;
+    }
+    return handle;
+}
+
+// Returns the object it replaces, or null when the DC or the object is unusable.
+HGDIOBJ WINAPI SelectObject(HDC dc, HGDIOBJ object) {
+    DeviceContext* context = FindDC(dc);
+    if (context == nullptr) {
+        return nullptr;
+    }
+    if (Bitmap* bitmap = FindBitmap(object)) {
+        return SelectBitmap(dc, *context, static_cast<HBITMAP>(object), *bitmap);
+    }
+    if (Pen* pen = FindPen(object)) {
+        return SelectPen(*context, static_cast<HPEN>(object), *pen);
+    }
+    if (FindBrush(object) != nullptr) {
+        const HBRUSH previous = context->brush;
+        context->brush = static_cast<HBRUSH>(object);
+        return previous;
+    }
+    return nullptr;
+}
+
+BOOL WINAPI DeleteDC(HDC dc) {
+    DeviceContext* context = FindDC(dc);
+    if (context == nullptr || context->window) {
+        return FALSE;
+    }
+    FreeDC(dc, *context);
+    return TRUE;
+}
+
+BOOL WINAPI DeleteObject(HGDIOBJ object) {
+    GdiState& state = State();
+    if (Bitmap* bitmap = FindBitmap(object)) {
+        if (bitmap->stock) {
+            return TRUE;
+        }
+        if (bitmap->selectedIn != nullptr) {
+            return FALSE;
+        }
+        state.bitmaps.Remove(object);
+        ++state.totals.deletedBitmaps;
+        return TRUE;
+    }
+    if (Pen* pen = FindPen(object)) {
+        if (pen->stock) {
+            return TRUE;
+        }
+        if (pen->selections > 0) {
+            pen->deletePending = true;
+        } else {
+            FreePen(static_cast<HPEN>(object));
+        }
+        return TRUE;
+    }
+    // Every brush is a stock brush.
+    return FindBrush(object) != nullptr ? TRUE : FALSE;
+}
+
+COLORREF WINAPI SetTextColor(HDC dc, COLORREF color) {
+    DeviceContext* context = FindDC(dc);
+    if (context == nullptr) {
+        return CLR_INVALID;
+    }
+    const COLORREF previous = context->textColour;
+    context->textColour = color;
+    return previous;
+}
+
+COLORREF WINAPI SetBkColor(HDC dc, COLORREF color) {
+    DeviceContext* context = FindDC(dc);
+    if (context == nullptr) {
+        return CLR_INVALID;
+    }
+    const COLORREF previous = context->bkColour;
+    context->bkColour = color;
+    return previous;
+}
+
+// CLR_INVALID outside the bitmap or outside a window DC's clip.
+COLORREF WINAPI GetPixel(HDC dc, int x, int y) {
+    DeviceContext* context = FindDC(dc);
+    Target target;
+    if (context == nullptr || !SourceTarget(*context, &target)) {
+        return CLR_INVALID;
+    }
+    const std::int64_t bx = std::int64_t{x} + target.originX;
+    const std::int64_t by = std::int64_t{y} + target.originY;
+    if (bx < target.left || bx >= target.right || by < target.top || by >= target.bottom) {
+        return CLR_INVALID;
+    }
+    std::uint32_t rgb = 0;
+    PlatformReadPixel(context->bitmap, static_cast<int>(bx), static_cast<int>(by), &rgb);
+    return PixelColour(rgb);
+}
+
+HBITMAP PlatformCreateColorBitmap(int width, int height, const std::uint32_t* pixels) {
+    if (!ValidSize(width, height)) {
+        return nullptr;
+    }
+    Bitmap bitmap = NewColourBitmap(width, height, 0xFFFFFF);
+    if (pixels != nullptr) {
+        for (std::size_t i = 0; i < bitmap.pixels.size(); ++i) {
+            bitmap.pixels[i] = pixels[i] & 0xFFFFFF;
+        }
+    }
+    return AddBitmap(bitmap);
+}
+
+void PlatformResizeColorBitmap(HBITMAP handle, int width, int height) {
+    Bitmap* bitmap = FindBitmap(handle);
+    if (bitmap == nullptr || bitmap->mono || bitmap->stock || !ValidSize(width, height)) {
+        return;
+    }
+    Bitmap resized = NewColourBitmap(width, height, 0xFFFFFF);
+    const int keepWidth = std::min(width, bitmap->width);
+    const int keepHeight = std::min(height, bitmap->height);
+    for (int y = 0; y < keepHeight; ++y) {
+        std::memcpy(&resized.pixels[static_cast<std::size_t>(y) * resized.stride],
+                    &bitmap->pixels[static_cast<std::size_t>(y) * bitmap->stride],
+                    sizeof(std::uint32_t) * keepWidth);
+    }
+    bitmap->width = width;
+    bitmap->height = height;
+    bitmap->stride = resized.stride;
+    bitmap->pixels.swap(resized.pixels);
+}
+
+bool PlatformBitmapPixels(HBITMAP handle, PixelView* view) {
+    Bitmap* bitmap = FindBitmap(handle);
+    if (bitmap == nullptr || bitmap->mono || view == nullptr) {
+        return false;
+    }
+    *view = PixelView{bitmap->pixels.data(), bitmap->width, bitmap->height, bitmap->stride};
+    return true;
+}
+
+HBITMAP PlatformSelectedBitmap(HDC dc) {
+    const DeviceContext* context = FindDC(dc);
+    return context != nullptr ? context->bitmap : nullptr;
+}
+
+bool PlatformReadPixel(HBITMAP handle, int x, int y, std::uint32_t* rgb) {
+    const Bitmap* bitmap = FindBitmap(handle);
+    if (bitmap == nullptr || rgb == nullptr || x < 0 || y < 0 || x >= bitmap->width ||
+        y >= bitmap->height) {
+        return false;
+    }
+    if (bitmap->mono) {
+        const std::uint8_t* row = &bitmap->bits[static_cast<std::size_t>(y) * bitmap->stride];
+        *rgb = MonoBit(row, x) != 0 ? 0xFFFFFF : 0;
+    } else {
+        *rgb = bitmap->pixels[static_cast<std::size_t>(y) * bitmap->stride + x];
+    }
+    return true;
+}
+
+// A null surface makes the screen DC: a colour device that keeps nothing drawn on it. A
+// bitmap that becomes a window's surface leaves the count of the program's bitmaps.
+HDC PlatformCreateWindowDC(HWND owner, HBITMAP surface, int originX, int originY, RECT clip) {
+    if (surface != nullptr) {
+        Bitmap* bitmap = FindBitmap(surface);
+        if (bitmap == nullptr || bitmap->mono || bitmap->stock) {
+            return nullptr;
+        }
+        bitmap->surface = true;
+    }
+    DeviceContext dc = DefaultDC();
+    dc.window = true;
+    dc.owner = owner;
+    dc.bitmap = surface;
+    dc.originX = originX;
+    dc.originY = originY;
+    dc.clip = clip;
+    return AddDC(dc);
+}
+
+void PlatformDeleteWindowDC(HDC dc) {
+    DeviceContext* context = FindDC(dc);
+    if (context != nullptr && context->window) {
+        FreeDC(dc, *context);
+    }
+}
+
+HWND PlatformWindowOfDC(HDC dc) {
+    const DeviceContext* context = FindDC(dc);
+    return context != nullptr && context->window ? context->owner : nullptr;
+}
+
+GdiObjectCounts PlatformLiveGdiObjects() {
+    GdiState& state = State();
+    GdiObjectCounts counts = {};
+    state.dcs.ForEach([&counts](void*, const DeviceContext& dc) {
+        ++(dc.window ? counts.windowDCs : counts.memoryDCs);
+    });
+    state.bitmaps.ForEach([&counts](void*, const Bitmap& bitmap) {
+        if (!bitmap.stock && !bitmap.surface) {
+            ++(bitmap.mono ? counts.monoBitmaps : counts.colorBitmaps);
+        }
+    });
+    state.pens.ForEach([&counts](void*, const Pen& pen) {
+        if (!pen.stock) {
+            ++counts.pens;
+        }
+    });
+    return counts;
+}
+
+GdiObjectTotals PlatformGdiTotals() {
+    return State().totals;
+}

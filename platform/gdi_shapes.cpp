@@ -1,0 +1,455 @@
+// Shapes with a 1-pixel pen: Rectangle, Ellipse, MoveToEx and LineTo, and the span writers
+// they end in. Every shape is worked out whole in bitmap coordinates and only then clipped,
+// so clipping never changes which pixels of a shape stay visible. Ellipse outlines and fills
+// are computed once per size and kept.
+//
+// Rules beyond what the reference pictures show, as we chose them:
+// - Boxes with reversed corners are put in order first.
+// - With the null pen a box's border is left out and its inside filled as with a pen.
+// - Ellipses more than 32767 pixels wide or high fail.
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+#include "platform/gdi_internal.h"
+
+namespace gdi {
+namespace {
+
+constexpr std::int64_t kMaxEllipseSide = 32767;
+constexpr std::size_t kMaxCachedShapes = 64;
+
+void FillMonoRow(std::uint8_t* row, int x0, int x1, std::uint32_t value) {
+    const std::uint8_t fill = value != 0 ? 0xFF : 0x00;
+    const int first = x0 >> 3;
+    const int last = (x1 - 1) >> 3;
+    const auto head = static_cast<std::uint8_t>(0xFF >> (x0 & 7));
+    const auto tail = static_cast<std::uint8_t>(0xFF << (7 - ((x1 - 1) & 7)));
+    if (first == last) {
+        const auto mask = static_cast<std::uint8_t>(head & tail);
+        row[first] = static_cast<std::uint8_t>((row[first] & ~mask) | (fill & mask));
+        return;
+    }
+    row[first] = static_cast<std::uint8_t>((row[first] & ~head) | (fill & head));
+    std::memset(row + first + 1, fill, last - first - 1);
+    row[last] = static_cast<std::uint8_t>((row[last] & ~tail) | (fill & tail));
+}
+
+// The pen and brush of a DC as pixel values of its target; a null pen or brush draws nothing.
+struct Paint {
+    bool pen;
+    std::uint32_t penValue;
+    bool brush;
+    std::uint32_t brushValue;
+};
+
+Paint PaintOf(const DeviceContext& dc, const Bitmap& bitmap) {
+    Paint paint = {false, 0, false, 0};
+    if (const Pen* pen = FindPen(dc.pen); pen != nullptr && !pen->null) {
+        paint.pen = true;
+        paint.penValue = PixelOf(bitmap, pen->colour);
+    }
+    if (const Brush* brush = FindBrush(dc.brush); brush != nullptr && !brush->null) {
+        paint.brush = true;
+        paint.brushValue = PixelOf(bitmap, brush->colour);
+    }
+    return paint;
+}
+
+// A box of columns [left, right) and rows [top, bottom) in bitmap coordinates, both at least
+// one wide: the pen on its border, the brush strictly inside. A 1 x 1 box draws nothing at
+// all, as GDI does.
+void DrawBox(const Target& target, const Paint& paint, std::int64_t left, std::int64_t top,
+             std::int64_t right, std::int64_t bottom) {
+    if (right - left == 1 && bottom - top == 1) {
+        return;
+    }
+    if (paint.brush) {
+        FillRect(target, left + 1, top + 1, right - 1, bottom - 1, paint.brushValue);
+    }
+    if (paint.pen) {
+        FillRow(target, top, left, right, paint.penValue);
+        FillRow(target, bottom - 1, left, right, paint.penValue);
+        FillColumn(target, left, top + 1, bottom - 1, paint.penValue);
+        FillColumn(target, right - 1, top + 1, bottom - 1, paint.penValue);
+    }
+}
+
+// One row of an ellipse in box coordinates: up to two runs of outline, and the fill between
+// them (fillStart >= fillEnd when the row has none).
+struct EllipseRow {
+    std::int32_t runStart[2];
+    std::int32_t runEnd[2];  // exclusive
+    int runCount;
+    std::int32_t fillStart;
+    std::int32_t fillEnd;
+};
+
+struct EllipseShape {
+    int width;
+    int height;
+    std::vector<EllipseRow> rows;
+};
+
+// The outline is a walk over the quarter from the middle of the right side towards the middle
+// of the bottom, driven by an integer error term, mirrored into the other three quarters. Each
+// row's fill lies strictly between its leftmost and rightmost outline pixel; rows the walk
+// never reaches (the tips of tall, narrow boxes) get neither outline nor fill.
+std::unique_ptr<EllipseShape> BuildEllipse(int w, int h) {
+    auto shape = std::make_unique<EllipseShape>();
+    shape->width = w;
+    shape->height = h;
+    shape->rows.assign(h, EllipseRow{{0, 0}, {0, 0}, 0, 0, 0});
+    std::vector<std::int32_t> minX(h, -1);
+    std::vector<std::int32_t> maxX(h, -1);
+
+    const std::int64_t a = w - 1;
+    const std::int64_t b = h - 1;
+    const std::int64_t odd = b % 2;
+    std::int64_t kx = 4 * b * b * (1 - a);    // error change of the next column step
+    std::int64_t ky = 4 * a * a * (1 + odd);  // error change of the next row step
+    std::int64_t e = kx + ky + a * a * odd;
+    const std::int64_t gx = 8 * b * b;
+    const std::int64_t gy = 8 * a * a;
+    std::int64_t x = a;
+    std::int64_t y = h / 2;
+    while (x >= w / 2 && y <= b) {
+        const auto row = static_cast<std::size_t>(y);
+        const auto column = static_cast<std::int32_t>(x);
+        maxX[row] = std::max(maxX[row], column);
+        minX[row] = minX[row] < 0 ? column : std::min(minX[row], column);
+        const std::int64_t d = 2 * e;  // both tests use the error from before either step
+        bool stepped = false;
+        if (d >= kx) {
+            --x;
+            kx += gx;
+            e += kx;
+            stepped = true;
+        }
+        if (d <= ky) {
+            ++y;
+            ky += gy;
+            e += ky;
+            stepped = true;
+        }
+        if (!stepped) {
+            break;
+        }
+    }
+
+    for (std::int64_t row = h / 2; row <= b; ++row) {
+        if (maxX[row] < 0) {
+            continue;
+        }
+        const std::int32_t right0 = minX[row];
+        const std::int32_t right1 = maxX[row] + 1;
+        const auto left0 = static_cast<std::int32_t>(a - maxX[row]);
+        const auto left1 = static_cast<std::int32_t>(a - minX[row] + 1);
+        EllipseRow spans = {{left0, right0}, {left1, right1}, 2, left1, right0};
+        if (left1 >= right0) {
+            spans = {{std::min(left0, right0), 0}, {std::max(left1, right1), 0}, 1, 0, 0};
+        }
+        shape->rows[row] = spans;
+        shape->rows[b - row] = spans;
+    }
+    return shape;
+}
+
+const EllipseShape& CachedEllipse(int w, int h) {
+    static std::vector<std::unique_ptr<EllipseShape>> cache;
+    for (const auto& shape : cache) {
+        if (shape->width == w && shape->height == h) {
+            return *shape;
+        }
+    }
+    if (cache.size() >= kMaxCachedShapes) {
+        cache.clear();
+    }
+    cache.push_back(BuildEllipse(w, h));
+    return *cache.back();
+}
+
+// Stores of four pixels at a time, which the compiler turns into vector stores.
+void FillPixels(std::uint32_t* row, std::int32_t from, std::int32_t to, std::uint32_t value) {
+    const std::uint32_t four[4] = {value, value, value, value};
+    std::int32_t x = from;
+    for (; x + 4 <= to; x += 4) {
+        std::memcpy(row + x, four, sizeof four);
+    }
+    for (; x < to; ++x) {
+        row[x] = value;
+    }
+}
+
+// The common case of a colour ellipse wholly inside the target: no clipping on any row.
+void DrawWholeEllipse(const Target& target, const Paint& paint, const EllipseShape& shape, int left,
+                      int top) {
+    Bitmap& bitmap = *target.bitmap;
+    std::uint32_t* row = &bitmap.pixels[static_cast<std::size_t>(top) * bitmap.stride + left];
+    ++bitmap.version;
+    for (const EllipseRow& spans : shape.rows) {
+        if (paint.brush) {
+            FillPixels(row, spans.fillStart, spans.fillEnd, paint.brushValue);
+        }
+        if (paint.pen) {
+            for (int i = 0; i < spans.runCount; ++i) {
+                FillPixels(row, spans.runStart[i], spans.runEnd[i], paint.penValue);
+            }
+        }
+        row += bitmap.stride;
+    }
+}
+
+void DrawEllipseShape(const Target& target, const Paint& paint, const EllipseShape& shape,
+                      std::int64_t left, std::int64_t top) {
+    if (!target.bitmap->mono && left >= target.left && top >= target.top &&
+        left + shape.width <= target.right && top + shape.height <= target.bottom) {
+        DrawWholeEllipse(target, paint, shape, static_cast<int>(left), static_cast<int>(top));
+        return;
+    }
+    const std::int64_t y0 = std::max<std::int64_t>(top, target.top);
+    const std::int64_t y1 = std::min<std::int64_t>(top + shape.height, target.bottom);
+    for (std::int64_t y = y0; y < y1; ++y) {
+        const EllipseRow& row = shape.rows[static_cast<std::size_t>(y - top)];
+        if (paint.brush && row.fillStart < row.fillEnd) {
+            FillRow(target, y, left + row.fillStart, left + row.fillEnd, paint.brushValue);
+        }
+        if (paint.pen) {
+            for (int i = 0; i < row.runCount; ++i) {
+                FillRow(target, y, left + row.runStart[i], left + row.runEnd[i], paint.penValue);
+            }
+        }
+    }
+}
+
+// A DC's box in bitmap coordinates with its corners put in order.
+struct Box {
+    std::int64_t left, top, right, bottom;
+};
+
+Box BoxOf(const Target& target, int left, int top, int right, int bottom) {
+    Box box = {std::int64_t{left} + target.originX, std::int64_t{top} + target.originY,
+               std::int64_t{right} + target.originX, std::int64_t{bottom} + target.originY};
+    if (box.left > box.right) {
+        std::swap(box.left, box.right);
+    }
+    if (box.top > box.bottom) {
+        std::swap(box.top, box.bottom);
+    }
+    return box;
+}
+
+// A sloped line: a plain Bresenham walk leaving out the end point. The program draws none, so
+// how it rounds exact halves has not been matched to any reference.
+void DrawSlopedLine(const Target& target, std::uint32_t value, std::int64_t x0, std::int64_t y0,
+                    std::int64_t x1, std::int64_t y1) {
+    const std::int64_t dx = x1 > x0 ? x1 - x0 : x0 - x1;
+    const std::int64_t dy = y1 > y0 ? y1 - y0 : y0 - y1;
+    const std::int64_t stepX = x1 > x0 ? 1 : -1;
+    const std::int64_t stepY = y1 > y0 ? 1 : -1;
+    std::int64_t error = dx - dy;
+    while (x0 != x1 || y0 != y1) {
+        FillRow(target, y0, x0, x0 + 1, value);
+        const std::int64_t twice = 2 * error;
+        if (twice > -dy) {
+            error -= dy;
+            x0 += stepX;
+        }
+        if (twice < dx) {
+            error += dx;
+            y0 += stepY;
+        }
+    }
+}
+
+}  // namespace
+
+void FillRow(const Target& target, std::int64_t y, std::int64_t x0, std::int64_t x1,
+             std::uint32_t value) {
+    if (y < target.top || y >= target.bottom) {
+        return;
+    }
+    const int from = static_cast<int>(std::max<std::int64_t>(x0, target.left));
+    const int to = static_cast<int>(std::min<std::int64_t>(x1, target.right));
+    if (from >= to) {
+        return;
+    }
+    Bitmap& bitmap = *target.bitmap;
+    ++bitmap.version;
+    const auto rowStart = static_cast<std::size_t>(y) * bitmap.stride;
+    if (bitmap.mono) {
+        FillMonoRow(&bitmap.bits[rowStart], from, to, value);
+    } else {
+        FillPixels(&bitmap.pixels[rowStart], from, to, value);
+    }
+}
+
+// A long run of pixels: a short start filled by hand, doubled by copying, then copied on in
+// pieces small enough to stay in the first-level cache, which runs about as fast as memset.
+void FillRun(std::uint32_t* pixels, std::size_t count, std::uint32_t value) {
+    constexpr std::size_t kStart = 64;
+    constexpr std::size_t kPiece = 8192;  // 32 KB
+    std::size_t done = std::min(count, kStart);
+    FillPixels(pixels, 0, static_cast<std::int32_t>(done), value);
+    while (done < count) {
+        const std::size_t piece = std::min({done, kPiece, count - done});
+        std::memcpy(pixels + done, pixels, sizeof(std::uint32_t) * piece);
+        done += piece;
+    }
+}
+
+// Colour rectangles fill their first row and copy it down, which stays fast without the
+// compiler's vectoriser; rectangles of whole rows are one run.
+void FillRect(const Target& target, std::int64_t x0, std::int64_t y0, std::int64_t x1,
+              std::int64_t y1, std::uint32_t value) {
+    const int left = static_cast<int>(std::max<std::int64_t>(x0, target.left));
+    const int right = static_cast<int>(std::min<std::int64_t>(x1, target.right));
+    const int top = static_cast<int>(std::max<std::int64_t>(y0, target.top));
+    const int bottom = static_cast<int>(std::min<std::int64_t>(y1, target.bottom));
+    if (left >= right || top >= bottom) {
+        return;
+    }
+    Bitmap& bitmap = *target.bitmap;
+    ++bitmap.version;
+    if (bitmap.mono) {
+        for (int y = top; y < bottom; ++y) {
+            FillMonoRow(&bitmap.bits[static_cast<std::size_t>(y) * bitmap.stride], left, right,
+                        value);
+        }
+        return;
+    }
+    std::uint32_t* first = &bitmap.pixels[static_cast<std::size_t>(top) * bitmap.stride + left];
+    if (left == 0 && right == bitmap.stride) {
+        FillRun(first, static_cast<std::size_t>(right) * (bottom - top), value);
+        return;
+    }
+    FillPixels(first, 0, right - left, value);
+    const std::size_t bytes = sizeof(std::uint32_t) * (right - left);
+    std::uint32_t* row = first;
+    for (int y = top + 1; y < bottom; ++y) {
+        row += bitmap.stride;
+        std::memcpy(row, first, bytes);
+    }
+}
+
+void FillColumn(const Target& target, std::int64_t x, std::int64_t y0, std::int64_t y1,
+                std::uint32_t value) {
+    if (x < target.left || x >= target.right) {
+        return;
+    }
+    const int from = static_cast<int>(std::max<std::int64_t>(y0, target.top));
+    const int to = static_cast<int>(std::min<std::int64_t>(y1, target.bottom));
+    if (from >= to) {
+        return;
+    }
+    Bitmap& bitmap = *target.bitmap;
+    ++bitmap.version;
+    const int column = static_cast<int>(x);
+    if (bitmap.mono) {
+        const auto bit = static_cast<std::uint8_t>(0x80 >> (column & 7));
+        std::uint8_t* cell =
+            &bitmap.bits[static_cast<std::size_t>(from) * bitmap.stride + (column >> 3)];
+        for (int y = from; y < to; ++y, cell += bitmap.stride) {
+            *cell = static_cast<std::uint8_t>(value != 0 ? (*cell | bit) : (*cell & ~bit));
+        }
+        return;
+    }
+    std::uint32_t* pixel = &bitmap.pixels[static_cast<std::size_t>(from) * bitmap.stride + column];
+    for (int y = from; y < to; ++y, pixel += bitmap.stride) {
+        *pixel = value;
+    }
+}
+
+}  // namespace gdi
+
+using namespace gdi;
+
+BOOL WINAPI Rectangle(HDC dc, int left, int top, int right, int bottom) {
+    DeviceContext* context = FindDC(dc);
+    if (context == nullptr) {
+        return FALSE;
+    }
+    Target target;
+    if (!DrawTarget(*context, &target)) {
+        return TRUE;
+    }
+    const Box box = BoxOf(target, left, top, right, bottom);
+    if (box.left == box.right || box.top == box.bottom) {
+        return TRUE;
+    }
+    DrawBox(target, PaintOf(*context, *target.bitmap), box.left, box.top, box.right, box.bottom);
+    return TRUE;
+}
+
+// Boxes one or two pixels wide or high are drawn as rectangles, as GDI does.
+BOOL WINAPI Ellipse(HDC dc, int left, int top, int right, int bottom) {
+    DeviceContext* context = FindDC(dc);
+    const std::int64_t w = std::abs(std::int64_t{right} - left);
+    const std::int64_t h = std::abs(std::int64_t{bottom} - top);
+    if (context == nullptr || w > kMaxEllipseSide || h > kMaxEllipseSide) {
+        return FALSE;
+    }
+    Target target;
+    if (w == 0 || h == 0 || !DrawTarget(*context, &target)) {
+        return TRUE;
+    }
+    const Box box = BoxOf(target, left, top, right, bottom);
+    const Paint paint = PaintOf(*context, *target.bitmap);
+    if (w <= 2 || h <= 2) {
+        DrawBox(target, paint, box.left, box.top, box.right, box.bottom);
+        return TRUE;
+    }
+    if (box.right <= target.left || box.left >= target.right || box.bottom <= target.top ||
+        box.top >= target.bottom) {
+        return TRUE;
+    }
+    const EllipseShape& shape = CachedEllipse(static_cast<int>(w), static_cast<int>(h));
+    DrawEllipseShape(target, paint, shape, box.left, box.top);
+    return TRUE;
+}
+
+BOOL WINAPI MoveToEx(HDC dc, int x, int y, LPPOINT previous) {
+    DeviceContext* context = FindDC(dc);
+    if (context == nullptr) {
+        return FALSE;
+    }
+    if (previous != nullptr) {
+        *previous = context->position;
+    }
+    context->position = POINT{x, y};
+    return TRUE;
+}
+
+// From the current position up to the end point, leaving out the end point itself, which
+// becomes the current position: in a chain of lines each corner is drawn once, by the later
+// line.
+BOOL WINAPI LineTo(HDC dc, int x, int y) {
+    DeviceContext* context = FindDC(dc);
+    if (context == nullptr) {
+        return FALSE;
+    }
+    const POINT from = context->position;
+    context->position = POINT{x, y};
+    Target target;
+    if (!DrawTarget(*context, &target)) {
+        return TRUE;
+    }
+    const Paint paint = PaintOf(*context, *target.bitmap);
+    if (!paint.pen) {
+        return TRUE;
+    }
+    const std::int64_t x0 = std::int64_t{from.x} + target.originX;
+    const std::int64_t y0 = std::int64_t{from.y} + target.originY;
+    const std::int64_t x1 = std::int64_t{x} + target.originX;
+    const std::int64_t y1 = std::int64_t{y} + target.originY;
+    if (y0 == y1) {
+        FillRow(target, y0, x0 < x1 ? x0 : x1 + 1, x0 < x1 ? x1 : x0 + 1, paint.penValue);
+    } else if (x0 == x1) {
+        FillColumn(target, x0, y0 < y1 ? y0 : y1 + 1, y0 < y1 ? y1 : y0 + 1, paint.penValue);
+    } else {
+        DrawSlopedLine(target, paint.penValue, x0, y0, x1, y1);
+    }
+    return TRUE;
+}

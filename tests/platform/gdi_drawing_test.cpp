@@ -1,0 +1,405 @@
+// Drawing beyond the reference pictures: random call sequences must give the same pixels on a
+// clipped target (a small bitmap, or a window DC with an origin and a clip) as on a bitmap
+// large enough that nothing clips; the raster operations the pictures don't show; sloped
+// lines.
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <cstdlib>
+#include <random>
+#include <vector>
+
+#include "platform/gdi_bridge.h"
+
+namespace {
+
+// The starting picture, in DC coordinates, so that it lines up on every target.
+std::uint32_t Noise(int x, int y) {
+    std::uint32_t h =
+        static_cast<std::uint32_t>(x) * 73856093u ^ static_cast<std::uint32_t>(y) * 19349663u;
+    h ^= h >> 13;
+    h *= 0x5BD1E995u;
+    return (h ^ (h >> 15)) & 0xFFFFFF;
+}
+
+enum class CallKind { Rectangle, Ellipse, Line, Blit, Pen, Brush, Colours };
+
+struct Call {
+    CallKind kind;
+    int a, b, c, d;  // box, line ends, or blit destination and size
+    int sx, sy;      // blit source
+    int choice;      // pen, brush, blit source and operation
+};
+
+std::vector<Call> RandomCalls(std::mt19937& random, int count) {
+    std::uniform_int_distribution<int> coordinate(-45, 110);
+    std::uniform_int_distribution<int> size(0, 40);
+    std::uniform_int_distribution<int> any(0, 1000);
+    std::vector<Call> calls;
+    for (int i = 0; i < count; ++i) {
+        Call call = {};
+        call.kind = static_cast<CallKind>(any(random) % 7);
+        call.a = coordinate(random);
+        call.b = coordinate(random);
+        call.c = call.a + size(random) * (any(random) % 5 == 0 ? -1 : 1);
+        call.d = call.b + size(random);
+        if (call.kind == CallKind::Line && any(random) % 3 != 0) {
+            (any(random) % 2 == 0 ? call.c : call.d) = any(random) % 2 == 0 ? call.a : call.b;
+        }
+        call.sx = any(random) % 24 - 6;
+        call.sy = any(random) % 24 - 6;
+        call.choice = any(random);
+        calls.push_back(call);
+    }
+    return calls;
+}
+
+// What the calls draw with: pens, a colour and a mono source.
+struct Tools {
+    HPEN pens[3];
+    HDC colourSource;
+    HDC monoSource;
+    HBITMAP bitmaps[2];
+    HGDIOBJ originals[2];
+};
+
+Tools MakeTools() {
+    Tools tools;
+    tools.pens[0] = CreatePen(PS_SOLID, 1, RGB(255, 255, 255));
+    tools.pens[1] = CreatePen(PS_SOLID, 1, RGB(10, 200, 30));
+    tools.pens[2] = static_cast<HPEN>(GetStockObject(NULL_PEN));
+    HDC screen = PlatformCreateWindowDC(nullptr, nullptr, 0, 0, RECT{0, 0, 0, 0});
+    tools.colourSource = CreateCompatibleDC(screen);
+    tools.bitmaps[0] = CreateCompatibleBitmap(screen, 24, 20);
+    PlatformDeleteWindowDC(screen);
+    PixelView view;
+    EXPECT_TRUE(PlatformBitmapPixels(tools.bitmaps[0], &view));
+    for (int y = 0; y < 20; ++y) {
+        for (int x = 0; x < 24; ++x) {
+            view.pixels[y * view.stride + x] = Noise(x + 1000, y);
+        }
+    }
+    tools.monoSource = CreateCompatibleDC(nullptr);
+    tools.bitmaps[1] = CreateBitmap(21, 19, 1, 1, nullptr);
+    tools.originals[0] = SelectObject(tools.colourSource, tools.bitmaps[0]);
+    tools.originals[1] = SelectObject(tools.monoSource, tools.bitmaps[1]);
+    SelectObject(tools.monoSource, GetStockObject(WHITE_BRUSH));
+    Ellipse(tools.monoSource, 0, 0, 21, 19);
+    return tools;
+}
+
+void FreeTools(const Tools& tools) {
+    SelectObject(tools.colourSource, tools.originals[0]);
+    SelectObject(tools.monoSource, tools.originals[1]);
+    DeleteDC(tools.colourSource);
+    DeleteDC(tools.monoSource);
+    DeleteObject(tools.bitmaps[0]);
+    DeleteObject(tools.bitmaps[1]);
+    DeleteObject(tools.pens[0]);
+    DeleteObject(tools.pens[1]);
+}
+
+// Replays the calls on dc with every coordinate moved by (dx, dy).
+void Replay(HDC dc, const std::vector<Call>& calls, const Tools& tools, int dx, int dy) {
+    static const int kBrushes[] = {WHITE_BRUSH, GRAY_BRUSH, BLACK_BRUSH, NULL_BRUSH, LTGRAY_BRUSH};
+    static const DWORD kRops[] = {SRCCOPY,  SRCAND,     SRCPAINT,  SRCINVERT,
+                                  0x220326, NOTSRCCOPY, BLACKNESS, WHITENESS};
+    for (const Call& call : calls) {
+        switch (call.kind) {
+            case CallKind::Rectangle:
+                Rectangle(dc, call.a + dx, call.b + dy, call.c + dx, call.d + dy);
+                break;
+            case CallKind::Ellipse:
+                Ellipse(dc, call.a + dx, call.b + dy, call.c + dx, call.d + dy);
+                break;
+            case CallKind::Line:
+                MoveToEx(dc, call.a + dx, call.b + dy, nullptr);
+                LineTo(dc, call.c + dx, call.d + dy);
+                break;
+            case CallKind::Blit:
+                BitBlt(dc, call.a + dx, call.b + dy, std::abs(call.c - call.a), call.d - call.b,
+                       call.choice % 2 == 0 ? tools.colourSource : tools.monoSource, call.sx,
+                       call.sy, kRops[call.choice / 2 % 8]);
+                break;
+            case CallKind::Pen:
+                SelectObject(dc, tools.pens[call.choice % 3]);
+                break;
+            case CallKind::Brush:
+                SelectObject(dc, GetStockObject(kBrushes[call.choice % 5]));
+                break;
+            case CallKind::Colours:
+                SetTextColor(dc, static_cast<COLORREF>(Noise(call.a, 7)));
+                SetBkColor(dc, static_cast<COLORREF>(Noise(call.b, 9)));
+                break;
+        }
+    }
+}
+
+// A memory DC over a new bitmap whose pixel (x, y) starts as the noise at (x - dx, y - dy).
+struct Surface {
+    HDC dc;
+    HBITMAP bitmap;
+    HGDIOBJ original;
+};
+
+Surface NoiseSurface(int width, int height, bool mono, int dx, int dy) {
+    HBITMAP bitmap;
+    if (mono) {
+        const int stride = (width + 15) / 16 * 2;
+        std::vector<unsigned char> bits(static_cast<std::size_t>(stride) * height, 0);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                if (Noise(x - dx, y - dy) & 1) {
+                    bits[y * stride + x / 8] |= static_cast<unsigned char>(0x80 >> (x % 8));
+                }
+            }
+        }
+        bitmap = CreateBitmap(width, height, 1, 1, bits.data());
+    } else {
+        std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                pixels[y * width + x] = Noise(x - dx, y - dy);
+            }
+        }
+        bitmap = PlatformCreateColorBitmap(width, height, pixels.data());
+    }
+    HDC dc = CreateCompatibleDC(nullptr);
+    return Surface{dc, bitmap, SelectObject(dc, bitmap)};
+}
+
+void FreeSurface(const Surface& surface) {
+    SelectObject(surface.dc, surface.original);
+    DeleteDC(surface.dc);
+    DeleteObject(surface.bitmap);
+}
+
+std::uint32_t Pixel(HBITMAP bitmap, int x, int y) {
+    std::uint32_t rgb = 0xBADBAD;
+    PlatformReadPixel(bitmap, x, y, &rgb);
+    return rgb;
+}
+
+constexpr int kMargin = 200;  // the large bitmap's DC (0, 0) lies at (kMargin, kMargin)
+constexpr int kLarge = 2 * kMargin + 200;
+
+TEST(GdiDrawing, ClippingNeverChangesWhatStaysVisible) {
+    const Tools tools = MakeTools();
+    struct Target {
+        bool mono;
+        bool window;
+        int width, height;
+        int originX, originY;  // window DCs only
+        RECT clip;
+    };
+    const Target targets[] = {
+        {false, false, 64, 48, 0, 0, {}},
+        {true, false, 37, 29, 0, 0, {}},
+        {false, true, 90, 70, 13, 7, {5, 3, 61, 52}},
+        {false, true, 50, 40, -6, -9, {0, 0, 50, 40}},
+    };
+    for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+        std::mt19937 random(seed);
+        const std::vector<Call> calls = RandomCalls(random, 60);
+        for (const Target& t : targets) {
+            SCOPED_TRACE(testing::Message() << "seed " << seed << ", target " << t.width << " x "
+                                            << t.height << (t.window ? " window" : ""));
+            const Surface large = NoiseSurface(kLarge, kLarge, t.mono, kMargin, kMargin);
+            Replay(large.dc, calls, tools, kMargin, kMargin);
+
+            // The clipped target: surface pixel (x, y) is DC pixel (x - ox, y - oy).
+            const int ox = t.window ? t.originX : 0;
+            const int oy = t.window ? t.originY : 0;
+            const Surface small = NoiseSurface(t.width, t.height, t.mono, ox, oy);
+            HDC windowDC = nullptr;
+            if (t.window) {
+                windowDC = PlatformCreateWindowDC(nullptr, small.bitmap, ox, oy, t.clip);
+            }
+            Replay(t.window ? windowDC : small.dc, calls, tools, 0, 0);
+            const RECT clip = t.window ? t.clip : RECT{0, 0, t.width, t.height};
+            int failures = 0;
+            for (int y = 0; y < t.height && failures < 5; ++y) {
+                for (int x = 0; x < t.width && failures < 5; ++x) {
+                    const bool inside =
+                        x >= clip.left && x < clip.right && y >= clip.top && y < clip.bottom;
+                    const std::uint32_t expected =
+                        inside ? Pixel(large.bitmap, x - ox + kMargin, y - oy + kMargin)
+                               : (t.mono ? ((Noise(x - ox, y - oy) & 1) ? 0xFFFFFF : 0)
+                                         : Noise(x - ox, y - oy));
+                    const std::uint32_t actual = Pixel(small.bitmap, x, y);
+                    if (actual != expected) {
+                        ++failures;
+                        ADD_FAILURE() << "pixel (" << x << ", " << y << ") is " << std::hex
+                                      << actual << ", expected " << expected;
+                    }
+                }
+            }
+            if (windowDC != nullptr) {
+                PlatformDeleteWindowDC(windowDC);
+            }
+            FreeSurface(small);
+            FreeSurface(large);
+        }
+    }
+    FreeTools(tools);
+}
+
+TEST(GdiDrawing, RasterOperationsCombineBitByBit) {
+    const std::uint32_t d = 0x00F0CC;
+    const std::uint32_t s = 0x3C0FAA;
+    struct Case {
+        DWORD rop;
+        std::uint32_t colour;  // the colour result of D = 0x00F0CC, S = 0x3C0FAA
+        int mono[4];           // the mono results for (D, S) = (0, 0), (0, 1), (1, 0), (1, 1)
+    };
+    const Case cases[] = {
+        {SRCCOPY, 0x3C0FAA, {0, 1, 0, 1}},   {SRCAND, 0x000088, {0, 0, 0, 1}},
+        {SRCPAINT, 0x3CFFEE, {0, 1, 1, 1}},  {SRCINVERT, 0x3CFF66, {0, 1, 1, 0}},
+        {0x220326, 0x00F044, {0, 0, 1, 0}},  {NOTSRCCOPY, 0xC3F055, {1, 0, 1, 0}},
+        {BLACKNESS, 0x000000, {0, 0, 0, 0}}, {WHITENESS, 0xFFFFFF, {1, 1, 1, 1}},
+    };
+    HBITMAP colourDest = PlatformCreateColorBitmap(1, 1, &d);
+    HBITMAP colourSource = PlatformCreateColorBitmap(1, 1, &s);
+    HDC dest = CreateCompatibleDC(nullptr);
+    HDC source = CreateCompatibleDC(nullptr);
+    HGDIOBJ destOriginal = SelectObject(dest, colourDest);
+    HGDIOBJ sourceOriginal = SelectObject(source, colourSource);
+    const unsigned char monoDestBits[] = {0x30, 0};    // D per pixel: 0, 0, 1, 1
+    const unsigned char monoSourceBits[] = {0x50, 0};  // S per pixel: 0, 1, 0, 1
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "operation " << std::hex << c.rop);
+        SelectObject(dest, colourDest);
+        SelectObject(source, colourSource);
+        PixelView view;
+        ASSERT_TRUE(PlatformBitmapPixels(colourDest, &view));
+        view.pixels[0] = d;
+        EXPECT_TRUE(BitBlt(dest, 0, 0, 1, 1, source, 0, 0, c.rop));
+        EXPECT_EQ(view.pixels[0], c.colour);
+
+        HBITMAP monoDest = CreateBitmap(4, 1, 1, 1, monoDestBits);
+        HBITMAP monoSource = CreateBitmap(4, 1, 1, 1, monoSourceBits);
+        SelectObject(dest, monoDest);
+        SelectObject(source, monoSource);
+        EXPECT_TRUE(BitBlt(dest, 0, 0, 4, 1, source, 0, 0, c.rop));
+        for (int x = 0; x < 4; ++x) {
+            EXPECT_EQ(Pixel(monoDest, x, 0), c.mono[x] != 0 ? 0xFFFFFFu : 0u) << "pixel " << x;
+        }
+        SelectObject(dest, destOriginal);
+        SelectObject(source, sourceOriginal);
+        DeleteObject(monoDest);
+        DeleteObject(monoSource);
+    }
+    DeleteDC(dest);
+    DeleteDC(source);
+    DeleteObject(colourDest);
+    DeleteObject(colourSource);
+}
+
+TEST(GdiDrawing, BlitWithinOneBitmapReadsTheSourceBeforeWriting) {
+    std::vector<std::uint32_t> pixels(12 * 3);
+    for (int i = 0; i < 36; ++i) {
+        pixels[i] = static_cast<std::uint32_t>(i + 1);
+    }
+    for (int shift : {-3, 3}) {
+        SCOPED_TRACE(shift);
+        HBITMAP bitmap = PlatformCreateColorBitmap(12, 3, pixels.data());
+        HDC dc = CreateCompatibleDC(nullptr);
+        HGDIOBJ original = SelectObject(dc, bitmap);
+        EXPECT_TRUE(BitBlt(dc, 3 + shift, 1, 6, 2, dc, 3, 0, SRCINVERT));
+        for (int y = 0; y < 3; ++y) {
+            for (int x = 0; x < 12; ++x) {
+                std::uint32_t expected = pixels[y * 12 + x];
+                const int i = x - 3 - shift;
+                if (y >= 1 && i >= 0 && i < 6) {
+                    expected ^= pixels[(y - 1) * 12 + 3 + i];
+                }
+                EXPECT_EQ(Pixel(bitmap, x, y), expected) << x << ", " << y;
+            }
+        }
+        SelectObject(dc, original);
+        DeleteDC(dc);
+        DeleteObject(bitmap);
+    }
+}
+
+// A mono source blitted to colour again and again (the peg mask) must show every change made
+// to it between blits.
+TEST(GdiDrawing, ChangedMonoSourceIsSeenByTheNextBlit) {
+    const Surface mono = NoiseSurface(20, 12, true, 0, 0);
+    const Surface colour = NoiseSurface(20, 12, false, 0, 0);
+    SetTextColor(colour.dc, RGB(200, 0, 0));
+    SetBkColor(colour.dc, RGB(0, 0, 90));
+    struct Change {
+        const char* what;
+        void (*apply)(HDC mono);
+    };
+    const Change changes[] = {
+        {"nothing", [](HDC) {}},
+        {"rectangle",
+         [](HDC dc) {
+             SelectObject(dc, GetStockObject(WHITE_BRUSH));
+             Rectangle(dc, 2, 2, 9, 7);
+         }},
+        {"ellipse",
+         [](HDC dc) {
+             SelectObject(dc, GetStockObject(BLACK_BRUSH));
+             SelectObject(dc, GetStockObject(WHITE_PEN));
+             Ellipse(dc, 5, 1, 19, 11);
+         }},
+        {"line",
+         [](HDC dc) {
+             SelectObject(dc, GetStockObject(BLACK_PEN));
+             MoveToEx(dc, 0, 5, nullptr);
+             LineTo(dc, 20, 5);
+         }},
+        {"blit onto it", [](HDC dc) { BitBlt(dc, 3, 0, 6, 12, nullptr, 0, 0, WHITENESS); }},
+        {"blit within it", [](HDC dc) { BitBlt(dc, 10, 3, 10, 9, dc, 0, 0, SRCINVERT); }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        change.apply(mono.dc);
+        EXPECT_TRUE(BitBlt(colour.dc, 0, 0, 20, 12, mono.dc, 0, 0, SRCCOPY));
+        for (int y = 0; y < 12; ++y) {
+            for (int x = 0; x < 20; ++x) {
+                const std::uint32_t expected =
+                    Pixel(mono.bitmap, x, y) != 0 ? 0x00005Au : 0xC80000u;
+                ASSERT_EQ(Pixel(colour.bitmap, x, y), expected) << x << ", " << y;
+            }
+        }
+    }
+    FreeSurface(mono);
+    FreeSurface(colour);
+}
+
+TEST(GdiDrawing, SlopedLinesStartAtTheirFirstPointAndLeaveOutTheLast) {
+    const POINT ends[][2] = {{{2, 3}, {17, 9}},  {{17, 9}, {2, 3}},  {{5, 18}, {9, 1}},
+                             {{1, 1}, {18, 18}}, {{18, 2}, {3, 15}}, {{10, 10}, {11, 19}}};
+    for (const auto& line : ends) {
+        SCOPED_TRACE(testing::Message()
+                     << line[0].x << "," << line[0].y << " to " << line[1].x << "," << line[1].y);
+        const Surface surface = NoiseSurface(20, 20, false, 0, 0);
+        BitBlt(surface.dc, 0, 0, 20, 20, nullptr, 0, 0, BLACKNESS);
+        SelectObject(surface.dc, GetStockObject(WHITE_PEN));
+        MoveToEx(surface.dc, line[0].x, line[0].y, nullptr);
+        EXPECT_TRUE(LineTo(surface.dc, line[1].x, line[1].y));
+        EXPECT_EQ(GetPixel(surface.dc, line[0].x, line[0].y), RGB(255, 255, 255));
+        EXPECT_EQ(GetPixel(surface.dc, line[1].x, line[1].y), RGB(0, 0, 0));
+        int drawn = 0;
+        for (int y = 0; y < 20; ++y) {
+            for (int x = 0; x < 20; ++x) {
+                drawn += GetPixel(surface.dc, x, y) != 0 ? 1 : 0;
+            }
+        }
+        const int length = static_cast<int>(
+            std::max(std::abs(line[1].x - line[0].x), std::abs(line[1].y - line[0].y)));
+        EXPECT_EQ(drawn, length) << "one pixel per step along the longer axis";
+        POINT position;
+        MoveToEx(surface.dc, 0, 0, &position);
+        EXPECT_EQ(position.x, line[1].x);
+        EXPECT_EQ(position.y, line[1].y);
+        FreeSurface(surface);
+    }
+}
+
+}  // namespace
