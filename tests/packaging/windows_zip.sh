@@ -1,0 +1,119 @@
+#!/usr/bin/env bash
+# Checks the Windows zip of a cross build: exactly the two programs and the README, programs
+# that need no DLL beyond Windows' own, and both of them run under Wine from the unpacked zip
+# (the analyser plays one game, the game opens its window and ends from its menu).
+# Usage: windows_zip.sh <windows build dir>
+set -euo pipefail
+
+build=$(cd "$1" && pwd)
+work=$(mktemp -d)
+xvfb_pid=
+game_pid=
+export WINEPREFIX=$work/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+cleanup() {
+    if [ -n "$game_pid" ]; then kill "$game_pid" 2>/dev/null || true; fi
+    wineserver -k 2>/dev/null || true
+    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+failures=0
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+
+zips=("$build"/vexapeg-*-windows.zip)
+if [ ${#zips[@]} -ne 1 ] || [ ! -f "${zips[0]}" ]; then
+    echo "FAIL: expected one zip in $build" >&2
+    exit 1
+fi
+zip=${zips[0]}
+echo "$(basename "$zip"): $(stat -c %s "$zip") bytes"
+unzip -tq "$zip" >/dev/null || fail "the zip is damaged"
+unzip -Z1 "$zip" | sort >"$work/actual"
+printf '%s\n' README.txt vexapeg-selfplay.exe vexapeg.exe >"$work/expected"
+diff -u "$work/expected" "$work/actual" || fail "the zip's files differ (- expected, + packed)"
+unzip -v "$zip" | sed -n '1,/^---/d;/^---/q;p' | awk '{print $1, $NF}' | sed 's/^/  /'
+
+dir=$work/unpacked
+unzip -q "$zip" -d "$dir"
+readme=$dir/README.txt
+if [ -f "$readme" ]; then
+    # Every line ends in CR LF, for Notepad; the version is the one the game reports.
+    [ "$(grep -c $'\r$' "$readme")" -eq "$(wc -l <"$readme")" ] ||
+        fail "README.txt has lines that end in a bare LF"
+    grep -q 'Vexapeg 1\.01' "$readme" || fail "README.txt does not name version 1.01"
+    ! grep -q '@[A-Z_]*@' "$readme" || fail "README.txt has an unreplaced @VARIABLE@"
+fi
+
+# The programs must run alone: Windows' own DLLs and the C runtime that comes with Windows.
+system_dlls='^(kernel32|user32|gdi32|msvcrt|advapi32|shell32|comctl32|comdlg32|ole32|ws2_32'
+system_dlls+='|api-ms-win-[a-z0-9-]+)\.dll$'
+for exe in vexapeg.exe vexapeg-selfplay.exe; do
+    [ -f "$dir/$exe" ] || continue
+    file -b "$dir/$exe" | grep -q '^PE32+ executable' || fail "$exe is not a 64-bit PE executable"
+    x86_64-w64-mingw32-objdump -t "$dir/$exe" | grep -q '^\[' && fail "$exe is not stripped"
+    for dll in $(x86_64-w64-mingw32-objdump -p "$dir/$exe" | sed -n 's/^\s*DLL Name: //p'); do
+        grep -Eqi "$system_dlls" <<<"$dll" || fail "$exe needs $dll, which Windows does not have"
+    done
+done
+file -b "$dir/vexapeg.exe" | grep -q '(GUI)' || fail "vexapeg.exe is not a GUI program"
+file -b "$dir/vexapeg-selfplay.exe" | grep -q '(console)' ||
+    fail "vexapeg-selfplay.exe is not a console program"
+
+# Wine's first process picks the display for the whole session, so the X server comes first.
+Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+done
+[ -s "$work/display" ] || { cat "$work/xvfb.log" >&2; echo "FAIL: Xvfb did not start" >&2; exit 1; }
+DISPLAY=:$(cat "$work/display")
+export DISPLAY
+
+echo "== Wine: vexapeg-selfplay.exe"
+start=$(date +%s)
+wineboot -i >/dev/null 2>&1 || true
+echo "wineboot: $(($(date +%s) - start)) s"
+output=$(cd "$dir" && wine vexapeg-selfplay.exe --seed 1 --secret 1234 | tr -d '\r') ||
+    fail "vexapeg-selfplay.exe exited with $?"
+echo "$output" | sed 's/^/  /'
+[ "$(tail -n 1 <<<"$output")" = solved=5 ] || fail "vexapeg-selfplay.exe does not print solved=5"
+
+echo "== Wine: vexapeg.exe"
+(cd "$dir" && exec wine vexapeg.exe) >"$work/game.log" 2>&1 &
+game_pid=$!
+window=
+for _ in $(seq 300); do
+    window=$(xdotool search --onlyvisible --name '^Vexapeg$' 2>/dev/null | head -n 1) || true
+    if [ -n "$window" ] || ! kill -0 "$game_pid" 2>/dev/null; then break; fi
+    sleep 0.2
+done
+if [ -z "$window" ]; then
+    cat "$work/game.log" >&2
+    fail "no window 'Vexapeg' appeared"
+else
+    # File > Exit through the menu's mnemonics; there is no window manager to close it.
+    xdotool windowfocus --sync "$window" key --delay 100 alt+f
+    sleep 0.3
+    xdotool key x
+    status=0
+    timeout 20 tail --pid="$game_pid" -f /dev/null || status=$?
+    if [ "$status" -ne 0 ]; then
+        fail "vexapeg.exe did not end after File > Exit"
+    else
+        status=0
+        wait "$game_pid" || status=$?
+        [ "$status" -eq 0 ] || { cat "$work/game.log" >&2; fail "vexapeg.exe exited with $status"; }
+        game_pid=
+    fi
+fi
+
+if [ "$failures" -ne 0 ]; then
+    echo "$failures check(s) failed" >&2
+    exit 1
+fi
+echo "all zip checks passed"
