@@ -60,11 +60,6 @@ void InitGameOptions(GameState* game) {
     game->autoRandomCode = false;
 }
 
-void SeedAndDrawComputerCode(GameState* game, std::uint32_t tickCount) {
-    SeedRandom(tickCount);
-    DrawRandomCode(game->computerCode);
-}
-
 void AllocateRowStates(GameState* game) {
     for (RowState*& row : game->playerRows) {
         row = AllocateRowState();

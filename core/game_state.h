@@ -72,11 +72,10 @@ struct TurnPort {
 void PackCode(const Code& code, std::uintptr_t* wParam, std::intptr_t* lParam);
 Code UnpackCode(std::uintptr_t wParam, std::intptr_t lParam);
 
-// Start of the first game, in the steps the main window's creation interleaves with its own.
-// Options to their start values (computer on, automatic random code off).
+// Start of the first game, in the steps the main window's creation interleaves with its own;
+// between them it seeds the generator and draws the computer's code with SeedRandom and
+// DrawRandomCode. Options to their start values (computer on, automatic random code off).
 void InitGameOptions(GameState* game);
-// Seeds the generator with the tick count and draws the computer's code.
-void SeedAndDrawComputerCode(GameState* game, std::uint32_t tickCount);
 // Allocates the 21 zeroed records (a failed allocation ends the program with a message) and
 // makes all six palette colours available.
 void AllocateRowStates(GameState* game);

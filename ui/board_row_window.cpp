@@ -5,14 +5,11 @@
 
 #include "core/game_state.h"
 #include "ui/drawing.h"
+#include "ui/row_class_objects.h"
 
 namespace {
 
 BoardRowClassState boardClass;
-
-RowState* RecordOf(HWND row) {
-    return reinterpret_cast<RowState*>(GetWindowLongPtrA(row, GWLP_USERDATA));
-}
 
 bool IsCodeSettingRow(const RowState* record) {
     return record->feedback[0] == kCodeSettingMarker;
@@ -24,13 +21,12 @@ void OnCreate(const CREATESTRUCTA* creation) {
         return;
     }
     boardClass = BoardRowClassState{};
-    boardClass.whitePen = CreatePen(PS_SOLID, 1, RGB(255, 255, 255));
-    boardClass.blackPen = CreatePen(PS_SOLID, 1, RGB(0, 0, 0));
-    LoadPegBitmaps(creation->hInstance, boardClass.pegBitmaps);
+    CreateRowClassObjects(creation->hInstance, &boardClass.whitePen, &boardClass.blackPen,
+                          boardClass.pegBitmaps);
 }
 
 void OnPaint(HWND row) {
-    const RowState* record = RecordOf(row);
+    const RowState* record = RowRecord(row);
     if (boardClass.backBuffer) {
         RECT box;
         GetClientRect(row, &box);
@@ -46,7 +42,7 @@ void OnPaint(HWND row) {
 // A press on a peg of the active row hands it to the main window to drag; the hole is
 // emptied when that send returns. A hole answers to its whole 50-pixel column.
 void OnPress(HWND row, LPARAM point) {
-    RowState* record = RecordOf(row);
+    RowState* record = RowRecord(row);
     int x = LOWORD(point);
     int y = HIWORD(point);
     if (!record->active || x / 50 >= 4) {
@@ -63,7 +59,7 @@ void OnPress(HWND row, LPARAM point) {
 }
 
 void OnActivate(HWND row, WPARAM wParam, LPARAM lParam) {
-    RowState* record = RecordOf(row);
+    RowState* record = RowRecord(row);
     record->active = 1;
     boardClass.heldCode = UnpackCode(wParam, lParam);
 }
@@ -74,13 +70,13 @@ void OnDrop(HWND row, WPARAM color, LPARAM point) {
     POINT inRow = {LOWORD(point), HIWORD(point)};
     MapWindowPoints(GetParent(row), row, &inRow, 1);
     int hole = inRow.x / 50;
-    RowState* record = RecordOf(row);
+    RowState* record = RowRecord(row);
     if (hole < 0 || hole > 3 || record->holes[hole] != 0) {
         return;
     }
     record->holes[hole] = static_cast<std::int32_t>(color);
     SendMessageA(GetParent(row), UM_COLOR_PLACED, color, 0);
-    record = RecordOf(row);
+    record = RowRecord(row);
     for (std::int32_t c : record->holes) {
         if (c == 0) {
             return;
@@ -93,7 +89,7 @@ void OnDrop(HWND row, WPARAM color, LPARAM point) {
 // code-setting row the player's code.
 void OnScore(HWND row) {
     HWND main = GetParent(row);
-    RowState* record = RecordOf(row);
+    RowState* record = RowRecord(row);
     if (!IsCodeSettingRow(record)) {
         ScoreGuess(record->feedback, boardClass.heldCode, record->holes);
     }
@@ -101,7 +97,7 @@ void OnScore(HWND row) {
         SendMessageA(main, UM_GAME_OVER, 0, 0);
     }
     SendMessageA(main, UM_ADVANCE_ROW, 0, 0);
-    record = RecordOf(row);
+    record = RowRecord(row);
     record->active = 0;
     if (IsCodeSettingRow(record)) {
         std::uintptr_t wParam;
@@ -114,13 +110,8 @@ void OnScore(HWND row) {
 // The pens go once, with the first window destroyed; the records are the main window's and
 // are already freed, so nothing here touches them.
 void OnDestroy() {
-    if (boardClass.whitePen) {
-        DeleteObject(boardClass.whitePen);
-        DeleteObject(boardClass.blackPen);
-        boardClass.whitePen = nullptr;
-        boardClass.blackPen = nullptr;
-        boardClass.backBuffer = nullptr;
-    }
+    DeleteRowClassPens(&boardClass.whitePen, &boardClass.blackPen);
+    boardClass.backBuffer = nullptr;
 }
 
 }  // namespace

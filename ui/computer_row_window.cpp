@@ -6,6 +6,7 @@
 #include "core/candidate_tree.h"
 #include "core/game_state.h"
 #include "ui/drawing.h"
+#include "ui/row_class_objects.h"
 
 namespace {
 
@@ -14,10 +15,6 @@ constexpr int kImageHeight = 40;
 
 ComputerRowClassState computerClass;
 
-RowState* RecordOf(HWND row) {
-    return reinterpret_cast<RowState*>(GetWindowLongPtrA(row, GWLP_USERDATA));
-}
-
 // While the class's objects do not exist: pens, bitmaps and the full tree of 360 codes; the
 // rest of the solver starts as zeros.
 void OnCreate(const CREATESTRUCTA* creation) {
@@ -25,9 +22,8 @@ void OnCreate(const CREATESTRUCTA* creation) {
         return;
     }
     computerClass = ComputerRowClassState{};
-    computerClass.whitePen = CreatePen(PS_SOLID, 1, RGB(255, 255, 255));
-    computerClass.blackPen = CreatePen(PS_SOLID, 1, RGB(0, 0, 0));
-    LoadPegBitmaps(creation->hInstance, computerClass.pegBitmaps);
+    CreateRowClassObjects(creation->hInstance, &computerClass.whitePen, &computerClass.blackPen,
+                          computerClass.pegBitmaps);
     computerClass.solver.tree = RemoveRepeatedColorCodes(BuildCandidateTree(0, kLeafDepth, 0));
 }
 
@@ -36,10 +32,8 @@ void OnCreate(const CREATESTRUCTA* creation) {
 void MakeRowImage(HWND row) {
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(row, &paint);
-    computerClass.rowImage = CreateCompatibleDC(dc);
-    computerClass.rowImageBitmap = CreateCompatibleBitmap(dc, kImageWidth, kImageHeight);
-    SelectObject(computerClass.rowImage, computerClass.rowImageBitmap);
-    BitBlt(computerClass.rowImage, 0, 0, kImageWidth, kImageHeight, nullptr, 0, 0, WHITENESS);
+    computerClass.rowImage =
+        CreateWhitePicture(dc, kImageWidth, kImageHeight, &computerClass.rowImageBitmap);
     EndPaint(row, &paint);
     DrawEmptyRow(computerClass.rowImage, 0, 0, kImageWidth, kImageHeight, computerClass.whitePen,
                  computerClass.blackPen, true);
@@ -57,7 +51,7 @@ void OnPaint(HWND row) {
         MapWindowPoints(row, GetParent(row), reinterpret_cast<POINT*>(&box), 2);
         BitBlt(computerClass.backBuffer, box.left, box.top, kImageWidth, kImageHeight,
                computerClass.rowImage, 0, 0, SRCCOPY);
-        const RowState* record = RecordOf(row);
+        const RowState* record = RowRecord(row);
         DrawRowPegs(computerClass.backBuffer, box.left, box.top, box.right, record->holes,
                     record->feedback, computerClass.pegBitmaps);
     }
@@ -65,7 +59,7 @@ void OnPaint(HWND row) {
 }
 
 void OnActivate(HWND row, WPARAM wParam, LPARAM lParam) {
-    RecordOf(row)->active = 1;
+    RowRecord(row)->active = 1;
     computerClass.solver.target = UnpackCode(wParam, lParam);
 }
 
@@ -73,13 +67,13 @@ void OnActivate(HWND row, WPARAM wParam, LPARAM lParam) {
 // shows it and reports a win before it goes inactive.
 void OnComputerGuess(HWND row) {
     ComputerMove move = MakeComputerGuess(&computerClass.solver);
-    RowState* record = RecordOf(row);
+    RowState* record = RowRecord(row);
     record->holes = move.guess;
     record->feedback = move.feedback;
     if (IsFourBlacks(record->feedback)) {
         SendMessageA(GetParent(row), UM_GAME_OVER, 0, 0);
     }
-    RecordOf(row)->active = 0;
+    RowRecord(row)->active = 0;
 }
 
 // The first window destroyed releases everything; the DC goes before the bitmap and the pen
@@ -91,12 +85,7 @@ void OnDestroy() {
         computerClass.rowImage = nullptr;
         computerClass.rowImageBitmap = nullptr;
     }
-    if (computerClass.whitePen) {
-        DeleteObject(computerClass.whitePen);
-        DeleteObject(computerClass.blackPen);
-        computerClass.whitePen = nullptr;
-        computerClass.blackPen = nullptr;
-    }
+    DeleteRowClassPens(&computerClass.whitePen, &computerClass.blackPen);
     if (computerClass.solver.tree) {
         computerClass.solver.tree = FreeCandidateNode(computerClass.solver.tree);
     }

@@ -127,6 +127,14 @@ void LoadPegBitmaps(HINSTANCE instance, HBITMAP pegBitmaps[kColorCount]) {
     }
 }
 
+HDC CreateWhitePicture(HDC reference, int width, int height, HBITMAP* bitmap) {
+    HDC picture = CreateCompatibleDC(reference);
+    *bitmap = CreateCompatibleBitmap(reference, width, height);
+    SelectObject(picture, *bitmap);
+    BitBlt(picture, 0, 0, width, height, nullptr, 0, 0, WHITENESS);
+    return picture;
+}
+
 PegDrawingObjects CurrentPegDrawingObjects() {
     return {pegDC, maskBitmap, maskDC};
 }

@@ -26,6 +26,10 @@ void DrawRowPegs(HDC dc, int left, int top, int right, const Code& holes, const 
 // bitmaps are never released: they last until the program ends.
 void LoadPegBitmaps(HINSTANCE instance, HBITMAP pegBitmaps[kColorCount]);
 
+// A memory DC compatible with `reference`, holding a new width x height bitmap compatible with
+// `reference`, filled white. The caller deletes the DC first, then *bitmap.
+HDC CreateWhitePicture(HDC reference, int width, int height, HBITMAP* bitmap);
+
 // The three objects DrawPeg keeps alive; all null before its first call.
 struct PegDrawingObjects {
     HDC pegDC;

@@ -79,17 +79,10 @@ void BindRecord(HWND row, RowState* record) {
 void CreateMemoryPictures(HWND window) {
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(window, &paint);
-    mainWindow.backBuffer = CreateCompatibleDC(dc);
-    mainWindow.backBufferBitmap = CreateCompatibleBitmap(dc, kBackBufferWidth, kBackBufferHeight);
-    mainWindow.buttonImage = CreateCompatibleDC(dc);
-    mainWindow.buttonImageBitmap =
-        CreateCompatibleBitmap(dc, kRandomButtonWidth, kRandomButtonHeight);
-    SelectObject(mainWindow.backBuffer, mainWindow.backBufferBitmap);
-    SelectObject(mainWindow.buttonImage, mainWindow.buttonImageBitmap);
-    BitBlt(mainWindow.backBuffer, 0, 0, kBackBufferWidth, kBackBufferHeight, nullptr, 0, 0,
-           WHITENESS);
-    BitBlt(mainWindow.buttonImage, 0, 0, kRandomButtonWidth, kRandomButtonHeight, nullptr, 0, 0,
-           WHITENESS);
+    mainWindow.backBuffer =
+        CreateWhitePicture(dc, kBackBufferWidth, kBackBufferHeight, &mainWindow.backBufferBitmap);
+    mainWindow.buttonImage = CreateWhitePicture(dc, kRandomButtonWidth, kRandomButtonHeight,
+                                                &mainWindow.buttonImageBitmap);
     EndPaint(window, &paint);
 }
 
@@ -129,10 +122,9 @@ void OnCreate(HWND window, const CREATESTRUCTA* creation) {
     SetMenu(window, LoadMenuA(instance, MAKEINTRESOURCEA(IDR_MAIN_MENU)));
     PlaceMainWindow(window, game.playVsComputer);
     LoadPegBitmaps(instance, mainWindow.pegBitmaps);
-    // Seeding and the draw of the computer's code are one core step; nothing between the
-    // two draws a random value.
-    SeedAndDrawComputerCode(&game, GetTickCount());
+    SeedRandom(GetTickCount());
     CreateMemoryPictures(window);
+    DrawRandomCode(game.computerCode);
     AllocateRowStates(&game);
     CreateRowWindows(window, instance);
     mainWindow.randomButton =

@@ -205,7 +205,8 @@ Table::Table() {
 // The main window's creation as the game runs it; tick 1 gives the computer the code 6513.
 void StartProgram(Table& t) {
     InitGameOptions(&t.game);
-    SeedAndDrawComputerCode(&t.game, 1);
+    SeedRandom(1);
+    DrawRandomCode(t.game.computerCode);
     AllocateRowStates(&t.game);
     ResetSolver(&t.solver);  // the computer row class builds its tree with its first window
     OpenFirstGame(&t.game, &t.port);

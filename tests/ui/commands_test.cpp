@@ -35,6 +35,9 @@ TEST(StartUp, FirstFrameIsComposedDuringCreation) {
     ASSERT_TRUE(TestNullWindowState(window, &state));
     EXPECT_FALSE(state.shown);
     EXPECT_EQ(state.title, "Vexapeg");
+    // The main class carries the program's icon.
+    EXPECT_NE(state.icon, nullptr);
+    EXPECT_EQ(state.icon, LoadIconA(instance, MAKEINTRESOURCEA(IDI_APP)));
     EXPECT_EQ(
         state.style & (WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_THICKFRAME | WS_MAXIMIZEBOX),
         DWORD(WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX));

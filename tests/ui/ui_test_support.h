@@ -15,6 +15,7 @@
 #include "core/game_state.h"
 #include "core/guess_selection.h"
 #include "platform/test_driver.h"
+#include "tests/ui/game_test_data.h"
 #include "ui/main_window.h"
 
 constexpr std::uint32_t kDefaultTicks = 4242;
@@ -36,9 +37,6 @@ std::uint32_t FramePixel(int x, int y);
 // The state of feedback slot j of a row box: 2 black peg, 1 white peg, 0 empty slot, -1 none
 // of these (no slot drawn there), read at a point inside the slot and off its dot.
 int FeedbackSlotShown(int rowRight, int rowTop, int slot);
-
-// A guess with four different colours that differs from secret, the k-th of a fixed list.
-Code NonWinningGuess(const Code& secret, int k);
 
 // The first tick count from `from` on whose game, with the player's code drawn by the Random
 // command, gives the computer no four blacks in its first `moves` moves. Played with the core
@@ -140,8 +138,6 @@ protected:
     HWND main_ = nullptr;
 };
 
-// Reads a binary PPM (P6) as 0x00RRGGBB pixels; false if the file is missing or malformed.
-bool ReadPpm(const std::string& path, int* width, int* height, std::vector<std::uint32_t>* pixels);
 // Compares a bitmap selected in a DC with expected pixels; the message lists the first
 // differences.
 ::testing::AssertionResult PixelsMatch(HDC dc, int width, int height,

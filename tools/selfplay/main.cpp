@@ -249,12 +249,47 @@ void PrintWorst(const char* label, const WorstMove& worst) {
     std::printf(" move=%d\n", worst.move);
 }
 
-void RunAll(SolverState* solver, const Options& options) {
+// What the run over all secrets gathers, game by game.
+struct Summary {
     std::uint64_t byMoves[kMaxMoves + 1] = {};  // index 0 counts the unsolved games
     std::uint64_t games = 0;
     std::uint64_t solvedMoves = 0;
     WorstMove worstPasses;
     WorstMove worstDraws;
+};
+
+void AddGame(Summary* summary, std::uint32_t seed, const Code& secret, const GameRecord& game) {
+    ++summary->games;
+    ++summary->byMoves[game.solved ? game.moveCount : 0];
+    summary->solvedMoves += game.solved ? game.moveCount : 0;
+    for (int i = 0; i < game.moveCount; ++i) {
+        const MoveRecord& record = game.moves[i];
+        NoteWorst(&summary->worstPasses, static_cast<std::uint64_t>(record.move.passes), seed,
+                  secret, i + 1);
+        NoteWorst(&summary->worstDraws, record.draws, seed, secret, i + 1);
+    }
+}
+
+void PrintSummary(const Summary& summary, const Options& options, double seconds) {
+    const std::uint64_t solved = summary.games - summary.byMoves[0];
+    std::printf("games=%" PRIu64 " seeds=%" PRIu32 "..%" PRIu64 "\n", summary.games, options.seed0,
+                options.seed0 + options.seeds - 1);
+    for (int moves = 1; moves <= kMaxMoves; ++moves) {
+        std::printf("moves=%d games=%" PRIu64 "\n", moves, summary.byMoves[moves]);
+    }
+    std::printf("unsolved games=%" PRIu64 "\n", summary.byMoves[0]);
+    std::printf(
+        "mean=%.3f moves per solved game\n",
+        solved == 0 ? 0.0 : static_cast<double>(summary.solvedMoves) / static_cast<double>(solved));
+    PrintWorst("worst_passes", summary.worstPasses);
+    PrintWorst("worst_draws", summary.worstDraws);
+    std::printf("games_per_second=%.0f\n",
+                seconds > 0.0 ? static_cast<double>(summary.games) / seconds : 0.0);
+}
+
+// Every secret of four different colours, in increasing order, with every seed of the range.
+void RunAll(SolverState* solver, const Options& options) {
+    Summary summary;
     const auto start = std::chrono::steady_clock::now();
     for (std::int32_t a = 1; a <= kColorCount; ++a) {
         for (std::int32_t b = 1; b <= kColorCount; ++b) {
@@ -268,34 +303,14 @@ void RunAll(SolverState* solver, const Options& options) {
                         const auto seed = static_cast<std::uint32_t>(options.seed0 + n);
                         GameRecord game;
                         PlayGame(solver, seed, secret, false, &game);
-                        ++games;
-                        ++byMoves[game.solved ? game.moveCount : 0];
-                        solvedMoves += game.solved ? game.moveCount : 0;
-                        for (int i = 0; i < game.moveCount; ++i) {
-                            const MoveRecord& record = game.moves[i];
-                            NoteWorst(&worstPasses, static_cast<std::uint64_t>(record.move.passes),
-                                      seed, secret, i + 1);
-                            NoteWorst(&worstDraws, record.draws, seed, secret, i + 1);
-                        }
+                        AddGame(&summary, seed, secret, game);
                     }
                 }
             }
         }
     }
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-    const std::uint64_t solved = games - byMoves[0];
-    std::printf("games=%" PRIu64 " seeds=%" PRIu32 "..%" PRIu64 "\n", games, options.seed0,
-                options.seed0 + options.seeds - 1);
-    for (int moves = 1; moves <= kMaxMoves; ++moves) {
-        std::printf("moves=%d games=%" PRIu64 "\n", moves, byMoves[moves]);
-    }
-    std::printf("unsolved games=%" PRIu64 "\n", byMoves[0]);
-    std::printf("mean=%.3f moves per solved game\n",
-                solved == 0 ? 0.0 : static_cast<double>(solvedMoves) / static_cast<double>(solved));
-    PrintWorst("worst_passes", worstPasses);
-    PrintWorst("worst_draws", worstDraws);
-    std::printf("games_per_second=%.0f\n",
-                elapsed.count() > 0.0 ? static_cast<double>(games) / elapsed.count() : 0.0);
+    PrintSummary(summary, options, elapsed.count());
 }
 
 }  // namespace

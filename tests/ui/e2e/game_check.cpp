@@ -8,7 +8,6 @@
 // Exit code 0 when every check holds, 1 otherwise, 2 for bad arguments.
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -17,6 +16,7 @@
 #include "core/guess_selection.h"
 #include "platform/resources.h"
 #include "res/resource.h"
+#include "tests/ui/game_test_data.h"
 
 namespace {
 
@@ -31,27 +31,6 @@ struct Image {
     }
 };
 
-bool ReadPpm(const std::string& path, Image* image) {
-    std::ifstream in(path, std::ios::binary);
-    std::string magic;
-    int maxValue = 0;
-    if (!(in >> magic >> image->width >> image->height >> maxValue) || magic != "P6" ||
-        maxValue != 255) {
-        return false;
-    }
-    in.get();
-    std::vector<unsigned char> bytes(static_cast<std::size_t>(image->width) * image->height * 3);
-    if (!in.read(reinterpret_cast<char*>(bytes.data()),
-                 static_cast<std::streamsize>(bytes.size()))) {
-        return false;
-    }
-    for (std::size_t i = 0; i < bytes.size(); i += 3) {
-        image->pixels.push_back((std::uint32_t{bytes[i]} << 16) |
-                                (std::uint32_t{bytes[i + 1]} << 8) | bytes[i + 2]);
-    }
-    return true;
-}
-
 Code ParseCode(const std::string& text) {
     Code code = {0, 0, 0, 0};
     for (int i = 0; i < 4 && i < static_cast<int>(text.size()); ++i) {
@@ -65,18 +44,6 @@ std::string CodeText(const Code& code) {
     for (std::int32_t c : code)
         text += static_cast<char>('0' + c);
     return text;
-}
-
-Code NonWinningGuess(const Code& secret, int k) {
-    static const Code kGuesses[] = {{1, 2, 3, 4}, {2, 3, 4, 5}, {3, 4, 5, 6}, {4, 5, 6, 1},
-                                    {5, 6, 1, 2}, {6, 1, 2, 3}, {1, 3, 5, 2}, {2, 4, 6, 1},
-                                    {3, 5, 1, 4}, {4, 6, 2, 5}, {5, 1, 3, 6}};
-    int index = 0;
-    for (const Code& guess : kGuesses) {
-        if (guess != secret && index++ == k)
-            return guess;
-    }
-    return kGuesses[0];
 }
 
 // The game as the program plays it: the computer's code drawn at creation, the player's code
@@ -292,7 +259,7 @@ int main(int argc, char** argv) {
     if (guesses.empty())
         return Usage();
     Image image;
-    if (!ReadPpm(screenshot, &image)) {
+    if (!ReadPpm(screenshot, &image.width, &image.height, &image.pixels)) {
         std::fprintf(stderr, "cannot read %s\n", screenshot.c_str());
         return 2;
     }
