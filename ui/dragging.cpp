@@ -93,3 +93,12 @@ void OnDragRelease(HWND main, LPARAM point) {
     ReleaseCapture();
     InvalidateRect(main, nullptr, FALSE);
 }
+
+void OnCaptureLost(HWND main, HWND newCapture) {
+    GameState* game = MainGame();
+    if (game->dragColor == 0 || newCapture == main) {
+        return;
+    }
+    game->dragColor = 0;
+    InvalidateRect(main, nullptr, FALSE);
+}

@@ -24,3 +24,7 @@ void OnDragMouseMove(HWND main, LPARAM point);
 // WM_LBUTTONUP: drops the dragged peg on the row under the point, if it takes drops now;
 // then always ends the drag, releases the capture and asks for a new frame.
 void OnDragRelease(HWND main, LPARAM point);
+// WM_CAPTURECHANGED: the system took the capture away in mid-drag (a menu or a modal dialog
+// opened); the drag ends as if the peg were dropped nowhere, so that no peg stays stuck to a
+// mouse whose release the main window would never see.
+void OnCaptureLost(HWND main, HWND newCapture);

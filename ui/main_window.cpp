@@ -261,6 +261,9 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         case WM_LBUTTONUP:
             OnDragRelease(window, lParam);
             return 0;
+        case WM_CAPTURECHANGED:
+            OnCaptureLost(window, reinterpret_cast<HWND>(lParam));
+            return 0;
         case UM_ADVANCE_ROW:
             AdvanceRow(&game, &mainWindow.port);
             return 0;

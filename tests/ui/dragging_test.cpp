@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "res/resource.h"
 #include "tests/ui/ui_test_support.h"
 #include "ui/dragging.h"
 
@@ -266,6 +267,39 @@ TEST_F(DraggingTest, DraggedPegFollowsTheMouseAndLeavesThePaletteGap) {
     TestReleaseMouse(main_, -40, 70);
     EXPECT_EQ(Game().dragColor, 0);
     EXPECT_EQ(FramePixel(from.x, from.y), PegPixel(4, 16, 16));
+}
+
+// A dialog opened from the menu in mid-drag disables the main window, which loses the
+// capture; the drag ends there and the peg is back where a drop on nothing puts it.
+TEST_F(DraggingTest, CaptureLostInMidDragEndsTheDrag) {
+    struct Case {
+        bool fromRow;
+        UINT command;
+    };
+    const Case cases[] = {{false, IDM_HOW_TO_PLAY}, {false, IDM_ABOUT}, {true, IDM_HOW_TO_PLAY}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fromRow ? "peg taken out of the code-setting row" : "palette peg");
+        StartProgram(kDefaultTicks);
+        if (c.fromRow) {
+            DragPaletteTo(2, CodeSettingHoleCentre(1));
+            Press(CodeSettingHoleCentre(1));
+        } else {
+            Press(PaletteCentre(2));
+        }
+        Move({200, 470});
+        ASSERT_EQ(Game().dragColor, 2);
+        TestQueueDialogAnswers({TEST_DIALOG_OK});
+        TestChooseMenu(main_, c.command);
+        EXPECT_EQ(Game().dragColor, 0);
+        EXPECT_EQ(GetCapture(), nullptr);
+        EXPECT_TRUE(Game().paletteAvailable[1]);
+        EXPECT_EQ(Game().codeSettingRow->holes[1], 0);
+        EXPECT_EQ(FramePixel(PaletteCentre(2).x, PaletteCentre(2).y), PegPixel(2, 16, 16));
+        EXPECT_EQ(FramePixel(200, 470), kWhite);
+        // The release that follows finds no drag and drops nothing.
+        Release(CodeSettingHoleCentre(1));
+        EXPECT_EQ(Game().codeSettingRow->holes[1], 0);
+    }
 }
 
 TEST_F(DraggingTest, EveryReleaseRepaintsTheWholeWindow) {
