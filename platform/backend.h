@@ -26,9 +26,11 @@ struct PlatformBackend {
     void (*setMenu)(HWND hwnd, HMENU menu);
     void (*menuItemChanged)(HMENU menu, UINT id);
 
-    // A "button" child: create it at its rectangle in the top-level's client coordinates,
-    // move it, destroy it, and render its face into a colour pixel buffer for WM_PRINT.
+    // A "button" child: create it hidden at its rectangle in the top-level's client
+    // coordinates, show or hide it as ShowWindow does (WS_VISIBLE shows it right after
+    // WM_CREATE), move it, destroy it, and render its face into a DC for WM_PRINT.
     void (*createButton)(HWND button, HWND topLevel, const char* text, RECT rect, DWORD style);
+    void (*showButton)(HWND button, BOOL show);
     void (*moveButton)(HWND button, RECT rect);
     void (*destroyButton)(HWND button);
     void (*printButton)(HWND button, HDC dc);
@@ -53,7 +55,7 @@ const PlatformBackend* PlatformNullBackend();
 // coordinates. Mouse input is routed to the capture window, else to the topmost child under
 // the point, and posted to the queue as Win32 packs it.
 void PlatformMouseInput(HWND topLevel, UINT message, int x, int y);
-void PlatformCloseRequested(HWND topLevel);  // the close box: sends WM_CLOSE
+void PlatformCloseRequested(HWND topLevel);        // the close box: sends WM_CLOSE
 void PlatformMenuCommand(HWND topLevel, UINT id);  // posts WM_COMMAND if the item is enabled
 void PlatformButtonClicked(HWND button);           // sends WM_COMMAND BN_CLICKED to the parent
 void PlatformExpose(HWND topLevel);                // invalidates the whole client area

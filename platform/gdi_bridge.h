@@ -27,18 +27,22 @@ HBITMAP PlatformSelectedBitmap(HDC dc);
 // A pixel of any bitmap as 0x00RRGGBB (monochrome reads 0 or 0xFFFFFF); false out of range.
 bool PlatformReadPixel(HBITMAP bitmap, int x, int y, std::uint32_t* rgb);
 
-// A window DC: draws into `surface` (a colour bitmap owned by the window system), with the
+// A window's surface: a white colour bitmap of the given size that the window system owns
+// and frees with DeleteObject. Surfaces are not the program's objects: neither the live
+// counts nor the totals below include them. Null for a size no bitmap can have.
+HBITMAP PlatformCreateWindowSurface(int width, int height);
+// A window DC: draws into `surface` (a colour bitmap, normally a window surface), with the
 // DC's coordinate (0, 0) at (originX, originY) of the surface and nothing written outside
 // `clip` (surface coordinates). Released with PlatformDeleteWindowDC, never with DeleteDC.
 // A null surface gives the screen DC (GetDC(NULL)): 32-bit colour, keeping nothing drawn on it.
-// A bitmap a window DC draws on counts as a window surface from then on. Null when `surface`
-// is not a colour bitmap.
+// Null when `surface` is not a colour bitmap.
 HDC PlatformCreateWindowDC(HWND owner, HBITMAP surface, int originX, int originY, RECT clip);
 void PlatformDeleteWindowDC(HDC dc);
 // The window a DC draws for, or null for memory DCs and unknown handles.
 HWND PlatformWindowOfDC(HDC dc);
 
-// Live objects made by the program (stock objects and window surfaces excluded).
+// Live objects made by the program, window DCs included (stock objects and window surfaces
+// excluded).
 struct GdiObjectCounts {
     int memoryDCs;
     int windowDCs;
@@ -47,7 +51,8 @@ struct GdiObjectCounts {
     int pens;
 };
 GdiObjectCounts PlatformLiveGdiObjects();
-// Totals since start, so tests can tell "released once" from "never made".
+// Totals since start, so tests can tell "released once" from "never made"; they leave out the
+// same objects as the live counts.
 struct GdiObjectTotals {
     int createdDCs, deletedDCs;
     int createdBitmaps, deletedBitmaps;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/gdi_bridge.h"
@@ -72,7 +73,9 @@ class HandleTable {
 public:
     explicit HandleTable(Kind kind) : kind_(kind) {}
 
-    std::uintptr_t Add(const T& value) {
+    // Takes the object by value and moves it in, so that a bitmap's pixels are never held
+    // twice on the way.
+    std::uintptr_t Add(T value) {
         std::uint32_t index;
         if (!free_.empty()) {
             index = free_.back();
@@ -86,7 +89,7 @@ public:
         }
         Slot& slot = *slots_[index];
         slot.used = true;
-        slot.value = value;
+        slot.value = std::move(value);
         return Encode(index, slot.generation);
     }
 

@@ -14,9 +14,12 @@
 //   shares it, nothing is drawn on it (reading it gives black).
 // - CreateCompatibleBitmap needs a DC (null fails); a zero size gives that stock bitmap.
 // - Bitmaps over 32767 pixels a side or 32M pixels in all fail, as an allocation would.
+// - Window surfaces belong to the window system: DeleteObject frees one, and neither the live
+//   counts nor the totals include them, so the program's own objects can be counted exactly.
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "platform/gdi_bridge.h"
 #include "platform/gdi_internal.h"
@@ -37,9 +40,9 @@ bool ValidSize(int width, int height) {
            std::int64_t{width} * height <= kMaxPixels;
 }
 
-HBITMAP AddBitmap(const Bitmap& bitmap) {
+HBITMAP AddBitmap(Bitmap bitmap) {
     GdiState& state = State();
-    HBITMAP handle = reinterpret_cast<HBITMAP>(state.bitmaps.Add(bitmap));
+    HBITMAP handle = reinterpret_cast<HBITMAP>(state.bitmaps.Add(std::move(bitmap)));
     if (handle != nullptr) {
         ++state.totals.createdBitmaps;
     }
@@ -165,7 +168,7 @@ GdiState::GdiState() {
     one.stock = true;
     one.stride = 1;
     one.bits.assign(1, 0);
-    defaultBitmap = static_cast<HBITMAP>(AsObject(bitmaps.Add(one)));
+    defaultBitmap = static_cast<HBITMAP>(AsObject(bitmaps.Add(std::move(one))));
 }
 
 }  // namespace gdi
@@ -227,7 +230,7 @@ HBITMAP WINAPI CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixe
                 bitmap.pixels[i] = pixel & 0xFFFFFF;
             }
         }
-        return AddBitmap(bitmap);
+        return AddBitmap(std::move(bitmap));
     }
     Bitmap bitmap = NewMonoBitmap(width, height);
     if (source != nullptr) {
@@ -244,7 +247,7 @@ HBITMAP WINAPI CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixe
             }
         }
     }
-    return AddBitmap(bitmap);
+    return AddBitmap(std::move(bitmap));
 }
 
 // Width 0 and 1 are both one pixel, as Win32 has it; wider and patterned pens are not
@@ -301,8 +304,11 @@ BOOL WINAPI DeleteObject(HGDIOBJ object) {
         if (bitmap->selectedIn != nullptr) {
             return FALSE;
         }
+        const bool counted = !bitmap->surface;
         state.bitmaps.Remove(object);
-        ++state.totals.deletedBitmaps;
+        if (counted) {
+            ++state.totals.deletedBitmaps;
+        }
         return TRUE;
     }
     if (Pen* pen = FindPen(object)) {
@@ -367,7 +373,7 @@ HBITMAP PlatformCreateColorBitmap(int width, int height, const std::uint32_t* pi
             bitmap.pixels[i] = pixels[i] & 0xFFFFFF;
         }
     }
-    return AddBitmap(bitmap);
+    return AddBitmap(std::move(bitmap));
 }
 
 void PlatformResizeColorBitmap(HBITMAP handle, int width, int height) {
@@ -418,15 +424,23 @@ bool PlatformReadPixel(HBITMAP handle, int x, int y, std::uint32_t* rgb) {
     return true;
 }
 
-// A null surface makes the screen DC: a colour device that keeps nothing drawn on it. A
-// bitmap that becomes a window's surface leaves the count of the program's bitmaps.
+// Added to the table without AddBitmap, so the totals never see it.
+HBITMAP PlatformCreateWindowSurface(int width, int height) {
+    if (!ValidSize(width, height)) {
+        return nullptr;
+    }
+    Bitmap bitmap = NewColourBitmap(width, height, 0xFFFFFF);
+    bitmap.surface = true;
+    return reinterpret_cast<HBITMAP>(State().bitmaps.Add(std::move(bitmap)));
+}
+
+// A null surface makes the screen DC: a colour device that keeps nothing drawn on it.
 HDC PlatformCreateWindowDC(HWND owner, HBITMAP surface, int originX, int originY, RECT clip) {
     if (surface != nullptr) {
-        Bitmap* bitmap = FindBitmap(surface);
+        const Bitmap* bitmap = FindBitmap(surface);
         if (bitmap == nullptr || bitmap->mono || bitmap->stock) {
             return nullptr;
         }
-        bitmap->surface = true;
     }
     DeviceContext dc = DefaultDC();
     dc.window = true;

@@ -43,7 +43,7 @@ void report_client_size(HWND hwnd) {
     if (it == null_state().windows.end()) {
         return;
     }
-    const TestNullWindow& w = it->second;
+    TestNullWindow& w = it->second;
     int side = 0;
     int top = 0;
     if ((w.style & WS_CAPTION) == WS_CAPTION) {
@@ -56,9 +56,9 @@ void report_client_size(HWND hwnd) {
     if (w.menu != nullptr) {
         top += TEST_MENU_BAR_HEIGHT;
     }
-    const int width = std::max(0, static_cast<int>(w.outer.right - w.outer.left) - 2 * side);
-    const int height = std::max(0, static_cast<int>(w.outer.bottom - w.outer.top) - top - side);
-    PlatformSetClientSize(hwnd, width, height);
+    w.clientWidth = std::max(0, static_cast<int>(w.outer.right - w.outer.left) - 2 * side);
+    w.clientHeight = std::max(0, static_cast<int>(w.outer.bottom - w.outer.top) - top - side);
+    PlatformSetClientSize(hwnd, w.clientWidth, w.clientHeight);
 }
 
 void mirror_menu(HMENU menu, std::map<UINT, UINT>& items) {
@@ -153,7 +153,14 @@ void null_menu_item_changed(HMENU menu, UINT id) {
 
 void null_create_button(HWND button, HWND topLevel, const char* text, RECT rect, DWORD style) {
     null_state().buttons[button] =
-        TestNullButton{text != nullptr ? text : "", topLevel, rect, style, 0};
+        TestNullButton{text != nullptr ? text : "", topLevel, rect, style, false, 0};
+}
+
+void null_show_button(HWND button, BOOL show) {
+    auto it = null_state().buttons.find(button);
+    if (it != null_state().buttons.end()) {
+        it->second.shown = show != FALSE;
+    }
 }
 
 void null_move_button(HWND button, RECT rect) {
@@ -322,8 +329,9 @@ int null_message_box(HWND owner, const char* text, const char* caption, UINT typ
 const PlatformBackend kNullBackend = {
     null_create_top_level, null_destroy_top_level, null_set_outer_geometry, null_show_top_level,
     null_enable_top_level, null_present_surface,   null_set_menu,           null_menu_item_changed,
-    null_create_button,    null_move_button,       null_destroy_button,     null_print_button,
-    null_capture_changed,  null_wait_for_input,    null_run_modal_dialog,   null_message_box,
+    null_create_button,    null_show_button,       null_move_button,        null_destroy_button,
+    null_print_button,     null_capture_changed,   null_wait_for_input,     null_run_modal_dialog,
+    null_message_box,
 };
 
 }  // namespace

@@ -139,6 +139,7 @@ struct TestNullButton {
     HWND topLevel;
     RECT rect;  // in the top-level's client coordinates
     DWORD style;
+    bool shown;      // as ShowWindow on the button last left it
     int printCount;  // printButton calls
 };
 bool TestNullButtonState(HWND button, TestNullButton* state);

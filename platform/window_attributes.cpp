@@ -43,6 +43,9 @@ BOOL WINAPI ShowWindow(HWND hwnd, int cmdShow) {
             return wasVisible ? TRUE : FALSE;
         }
         window->visible = show;
+        if (window->isButton) {
+            notify(&PlatformBackend::showButton, hwnd, show ? TRUE : FALSE);
+        }
     }
     if (window->shownByBackend) {
         notify(&PlatformBackend::showTopLevel, hwnd, cmdShow);

@@ -32,14 +32,6 @@ RECT initial_rect(DWORD style, int x, int y, int width, int height) {
     return rect_at(x, y, width, height);
 }
 
-// Window surfaces do not count as the program's bitmaps; the GDI part learns that a bitmap is
-// a surface when a window DC is first made over it, so one is made at once.
-HBITMAP new_surface(HWND hwnd) {
-    HBITMAP surface = PlatformCreateColorBitmap(0, 0, nullptr);
-    PlatformDeleteWindowDC(PlatformCreateWindowDC(hwnd, surface, 0, 0, RECT{0, 0, 0, 0}));
-    return surface;
-}
-
 void free_window(HWND hwnd) {
     Window* window = find_window(hwnd);
     if (window == nullptr) {
@@ -143,7 +135,7 @@ Window* add_window(WindowClass* windowClass, DWORD exStyle, LPCSTR name, DWORD s
 // WM_CREATE does (a menu, a move, a paint) already has a display to go to.
 void show_to_backend(Window& window, HMENU menu) {
     const HWND hwnd = window.handle;
-    window.surface = new_surface(hwnd);
+    window.surface = PlatformCreateWindowSurface(0, 0);
     if (window.windowClass->proc == dialog_procedure) {
         resize_surface(window);
         return;  // a dialog's look is the backend's modal loop's, built from its template

@@ -9,10 +9,10 @@
 namespace {
 
 const PlatformBackend qt_backend = {
-    QtCreateTopLevel, QtDestroyTopLevel, QtSetOuterGeometry, QtShowTopLevel,
-    QtEnableTopLevel, QtPresentSurface,  QtSetMenu,          QtMenuItemChanged,
-    QtCreateButton,   QtMoveButton,      QtDestroyButton,    QtPrintButton,
-    QtCaptureChanged, QtWaitForInput,    QtRunModalDialog,   QtMessageBox,
+    QtCreateTopLevel, QtDestroyTopLevel, QtSetOuterGeometry, QtShowTopLevel,   QtEnableTopLevel,
+    QtPresentSurface, QtSetMenu,         QtMenuItemChanged,  QtCreateButton,   QtShowButton,
+    QtMoveButton,     QtDestroyButton,   QtPrintButton,      QtCaptureChanged, QtWaitForInput,
+    QtRunModalDialog, QtMessageBox,
 };
 
 }  // namespace

@@ -83,12 +83,17 @@ void QtCreateButton(HWND button, HWND topLevel, const char* text, RECT rect, DWO
     // A click leaves no focus frame behind, so the face the program prints stays the same;
     // the keyboard can still reach the button.
     push->setFocusPolicy(Qt::TabFocus);
-    // The window system creates children hidden and shows them after WM_CREATE without
-    // telling the backend, so the button shows from the start, as WS_VISIBLE asks for.
-    push->show();
+    // Hidden until ShowWindow says otherwise, also when its window is shown first: the
+    // window system shows a WS_VISIBLE button right after WM_CREATE.
+    push->hide();
     QObject::connect(push, &QPushButton::clicked, push,
                      [button] { PlatformButtonClicked(button); });
     buttons()[button] = push;
+}
+
+void QtShowButton(HWND button, BOOL show) {
+    if (QPushButton* push = QtButtonWidget(button))
+        push->setVisible(show != FALSE);
 }
 
 void QtMoveButton(HWND button, RECT rect) {

@@ -116,6 +116,7 @@ void QtMenuItemChanged(HMENU menu, UINT id);
 
 // qt_buttons.cpp
 void QtCreateButton(HWND button, HWND topLevel, const char* text, RECT rect, DWORD style);
+void QtShowButton(HWND button, BOOL show);
 void QtMoveButton(HWND button, RECT rect);
 void QtDestroyButton(HWND button);
 void QtPrintButton(HWND button, HDC dc);

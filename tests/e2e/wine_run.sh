@@ -15,6 +15,8 @@ native_build=$2
 out=${3:-$win_build/wine-run}
 # shellcheck source-path=SCRIPTDIR source=wine_scenario.sh
 source "$(dirname "$0")/wine_scenario.sh"
+# shellcheck source-path=SCRIPTDIR source=xvfb.sh
+source "$(dirname "$0")/xvfb.sh"
 
 started=$(date +%s.%N)
 seconds_since() { awk -v a="$1" -v b="$(date +%s.%N)" 'BEGIN { printf "%.1f", b - a }'; }
@@ -45,7 +47,6 @@ for dll in $imports; do
     esac
 done
 
-xvfb_pids=()
 app_pid=''
 boot_pid=''
 prefix=''
@@ -58,30 +59,16 @@ cleanup() {
         WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
         WINEPREFIX=$prefix wineserver -w 2>/dev/null || true
     fi
-    for pid in "${xvfb_pids[@]}"; do
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    done
+    stop_xvfb
     [ -n "$prefix" ] && rm -rf "$prefix"
     exit "$status"
 }
 trap cleanup EXIT
-trap 'exit 130' INT
-trap 'exit 143' TERM
 
-# Starts an Xvfb on a free display (it picks the number itself) and sets display_number.
-start_xvfb() {
-    local fifo="$out/xvfb-$1.fifo"
-    mkfifo "$fifo"
-    Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$fifo" >"$out/xvfb-$1.log" 2>&1 &
-    xvfb_pids+=($!)
-    read -r -t 10 display_number <"$fifo" || die "Xvfb did not start (see $out/xvfb-$1.log)"
-    rm -f "$fifo"
-}
-start_xvfb windows
-wine_display=$display_number
-start_xvfb linux
-linux_display=$display_number
+start_xvfb "$out" windows || die "no X server for the Windows build"
+wine_display=${xvfb_display#:}
+start_xvfb "$out" linux || die "no X server for the Linux build"
+linux_display=${xvfb_display#:}
 
 # Wine starts in a new prefix. Its first start runs while the Linux build plays.
 prefix=$(mktemp -d)

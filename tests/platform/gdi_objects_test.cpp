@@ -140,22 +140,27 @@ TEST(GdiObjects, LiveCountsAndTotalsTrackEveryObject) {
     HBITMAP colour = CreateCompatibleBitmap(screen, 3, 3);
     HBITMAP mono = CreateBitmap(3, 3, 1, 1, nullptr);
     HPEN pen = CreatePen(PS_SOLID, 0, RGB(0, 0, 0));
-    HBITMAP surface = PlatformCreateColorBitmap(5, 5, nullptr);
+    HBITMAP surface = PlatformCreateWindowSurface(5, 5);
 
+    // A window surface is the window system's, never one of the program's bitmaps.
     GdiObjectCounts expected = before;
     expected.memoryDCs += 1;
     expected.windowDCs += 1;
-    expected.colorBitmaps += 2;
+    expected.colorBitmaps += 1;
     expected.monoBitmaps += 1;
     expected.pens += 1;
     EXPECT_EQ(CountsDifference(expected, PlatformLiveGdiObjects()), "");
+    PixelView view = ViewOf(surface);
+    EXPECT_EQ(view.width, 5);
+    EXPECT_EQ(view.pixels[4 * view.stride + 4], 0xFFFFFFu) << "a surface starts white";
 
-    // Once a window DC draws on it, a bitmap counts as the window system's surface.
+    // Window DCs count as DCs whatever they draw on; the bitmaps under them stay as they were.
     HDC window = PlatformCreateWindowDC(nullptr, surface, 0, 0, RECT{0, 0, 5, 5});
-    expected.colorBitmaps -= 1;
-    expected.windowDCs += 1;
+    HDC overColour = PlatformCreateWindowDC(nullptr, colour, 0, 0, RECT{0, 0, 3, 3});
+    expected.windowDCs += 2;
     EXPECT_EQ(CountsDifference(expected, PlatformLiveGdiObjects()), "");
 
+    PlatformDeleteWindowDC(overColour);
     PlatformDeleteWindowDC(window);
     PlatformDeleteWindowDC(screen);
     EXPECT_TRUE(DeleteDC(memory));
@@ -165,10 +170,10 @@ TEST(GdiObjects, LiveCountsAndTotalsTrackEveryObject) {
     }
     EXPECT_EQ(CountsDifference(before, PlatformLiveGdiObjects()), "");
     const GdiObjectTotals after = PlatformGdiTotals();
-    EXPECT_EQ(after.createdDCs - totals.createdDCs, 3);
-    EXPECT_EQ(after.deletedDCs - totals.deletedDCs, 3);
-    EXPECT_EQ(after.createdBitmaps - totals.createdBitmaps, 3);
-    EXPECT_EQ(after.deletedBitmaps - totals.deletedBitmaps, 3);
+    EXPECT_EQ(after.createdDCs - totals.createdDCs, 4);
+    EXPECT_EQ(after.deletedDCs - totals.deletedDCs, 4);
+    EXPECT_EQ(after.createdBitmaps - totals.createdBitmaps, 2);
+    EXPECT_EQ(after.deletedBitmaps - totals.deletedBitmaps, 2);
     EXPECT_EQ(after.createdPens - totals.createdPens, 1);
     EXPECT_EQ(after.deletedPens - totals.deletedPens, 1);
 }
@@ -431,6 +436,8 @@ TEST(GdiObjects, BadCallsFailWithWin32ValuesAndNeverCrash) {
         EXPECT_EQ(PlatformSelectedBitmap(h.deadDC), nullptr);
         EXPECT_EQ(PlatformCreateWindowDC(nullptr, h.bitmap, 0, 0, RECT{0, 0, 1, 1}), nullptr)
             << "a window surface is colour";
+        EXPECT_EQ(PlatformCreateWindowSurface(-1, 4), nullptr);
+        EXPECT_EQ(PlatformCreateWindowSurface(40000, 1), nullptr);
         PlatformDeleteWindowDC(h.memory);
         EXPECT_NE(PlatformSelectedBitmap(h.memory), nullptr) << "not a window DC: left alone";
         PlatformResizeColorBitmap(h.deadBitmap, 3, 3);

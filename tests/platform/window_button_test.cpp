@@ -1,6 +1,8 @@
 // The built-in "button" class: what the backend is told, clicks from the backend and from
 // the mouse reaching the parent as WM_COMMAND with BN_CLICKED, and its face for WM_PRINT.
 
+#include <iterator>
+
 #include "platform/backend.h"
 #include "window_test_support.h"
 
@@ -53,6 +55,38 @@ TEST_F(ButtonTest, TheBackendKnowsItsTextPlaceAndStyle) {
     EXPECT_EQ(state.rect.bottom, 50);
     DestroyWindow(inner);
     EXPECT_FALSE(TestNullButtonState(inner, &state));
+}
+
+// The backend's button is hidden until ShowWindow shows it, as WS_VISIBLE does right after
+// WM_CREATE; a hidden button's place belongs to its parent.
+TEST_F(ButtonTest, ShowWindowShowsAndHidesTheBackendsButton) {
+    HWND hidden = CreateWindowExA(0, "button", "Later", WS_CHILD, 10, 10, 30, 20, top, nullptr,
+                                  PlatformModuleHandle(), nullptr);
+    struct Step {
+        HWND button;
+        int command;  // -1: none, only the state after creation
+        bool shown;
+    };
+    const Step steps[] = {
+        {button, -1, true},       {hidden, -1, false},           {button, SW_HIDE, false},
+        {button, SW_HIDE, false}, {button, SW_SHOWNORMAL, true}, {hidden, SW_SHOW, true},
+        {hidden, SW_HIDE, false},
+    };
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        const Step& s = steps[i];
+        if (s.command >= 0) {
+            ShowWindow(s.button, s.command);
+        }
+        TestNullButton state;
+        ASSERT_TRUE(TestNullButtonState(s.button, &state)) << "step " << i;
+        EXPECT_EQ(state.shown, s.shown) << "step " << i;
+    }
+    ShowWindow(button, SW_HIDE);
+    TestPressMouse(top, 210, 10);
+    TestReleaseMouse(top, 210, 10);
+    EXPECT_TRUE(commands.empty());
+    EXPECT_EQ(Delivered({WM_LBUTTONDOWN}),
+              (std::vector<std::pair<HWND, UINT>>{{top, WM_LBUTTONDOWN}}));
 }
 
 TEST_F(ButtonTest, ClicksReachTheParentAsBnClicked) {

@@ -11,6 +11,14 @@ namespace {
 
 class LifecycleTest : public WindowTest {};
 
+INT_PTR CALLBACK EndOnCommand(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+    if (message == WM_COMMAND) {
+        EndDialog(dialog, LOWORD(wParam));
+        return TRUE;
+    }
+    return FALSE;
+}
+
 TEST_F(LifecycleTest, ClassNamesAreUniqueWithoutRegardToCase) {
     RegisterScripted("Board");
     WNDCLASSA wc = {};
@@ -254,6 +262,38 @@ TEST_F(LifecycleTest, DestroyLetsGoOfCaptureQueueMenuDcsAndBackendWindow) {
     EXPECT_FALSE(PlatformHasPendingMessages());
     TestNullWindow state;
     EXPECT_FALSE(TestNullWindowState(top, &state));
+}
+
+// Every top-level window, dialogs and pop-ups included, has a surface that the window system
+// makes, grows and frees; none of that is the program's, so the totals show only the DCs that
+// painting and GetDC handed out, each made and freed once.
+TEST_F(LifecycleTest, WindowSurfacesStayOutOfTheProgramsGdiTotals) {
+    const GdiObjectTotals before = PlatformGdiTotals();
+    HWND top = MakeTopLevel();
+    HWND popup = CreateWindowExA(0, "Top", nullptr, WS_POPUP | WS_VISIBLE, 0, 0, 20, 20, top,
+                                 nullptr, nullptr, nullptr);
+    ASSERT_NE(popup, nullptr);
+    HWND child = MakeChild(top, 0, 0, 40, 40);
+    EXPECT_TRUE(MoveWindow(top, 0, 0, 400, 300, TRUE));
+    HDC dc = GetDC(child);
+    ASSERT_NE(dc, nullptr);
+    EXPECT_EQ(ReleaseDC(child, dc), 1);
+    TestQueueDialogAnswers({TEST_DIALOG_OK});
+    EXPECT_EQ(DialogBoxParamA(PlatformModuleHandle(), MAKEINTRESOURCEA(kDialogWithoutDefault), top,
+                              EndOnCommand, 0),
+              IDOK);
+    TestPumpUntilIdle();
+    const int paints = static_cast<int>(Delivered({WM_PAINT}).size());
+    EXPECT_GT(paints, 0);
+    EXPECT_TRUE(DestroyWindow(top));
+    EXPECT_FALSE(IsWindow(popup));
+
+    const GdiObjectTotals after = PlatformGdiTotals();
+    EXPECT_EQ(after.createdBitmaps, before.createdBitmaps);
+    EXPECT_EQ(after.deletedBitmaps, before.deletedBitmaps);
+    EXPECT_EQ(after.createdDCs - before.createdDCs, paints + 1) << "one per paint, one GetDC";
+    EXPECT_EQ(after.deletedDCs - before.deletedDCs, paints + 1);
+    EXPECT_EQ(PlatformLiveGdiObjects().windowDCs, 0);
 }
 
 }  // namespace

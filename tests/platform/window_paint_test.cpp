@@ -236,6 +236,11 @@ TEST_F(PaintTest, TheFrameAndMenuBarTakeTheirShareOfTheOuterSize) {
         const auto sizes = Delivered({WM_SIZE});
         ASSERT_EQ(sizes.size(), 1u);
         EXPECT_EQ(Deliveries().back().lParam, MAKELPARAM(c.clientWidth, c.clientHeight));
+        // The backend's own record holds the client size it reported.
+        TestNullWindow seen;
+        ASSERT_TRUE(TestNullWindowState(top, &seen));
+        EXPECT_EQ(seen.clientWidth, c.clientWidth) << c.width << "x" << c.height;
+        EXPECT_EQ(seen.clientHeight, c.clientHeight) << c.width << "x" << c.height;
         // The surface follows the client area.
         PixelView view;
         ASSERT_TRUE(PlatformBitmapPixels(PlatformWindowSurface(top), &view));

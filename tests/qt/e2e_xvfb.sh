@@ -6,13 +6,13 @@
 set -euo pipefail
 
 demo=$1
+# shellcheck source-path=SCRIPTDIR source=../e2e/xvfb.sh
+source "$(dirname "$0")/../e2e/xvfb.sh"
 work=$(mktemp -d)
-xvfb_pid=
 demo_pid=
 cleanup() {
-    if [ -n "$demo_pid" ]; then kill "$demo_pid" 2>/dev/null || true; fi
-    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
-    wait 2>/dev/null || true
+    stop_process "$demo_pid"
+    stop_xvfb
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -26,15 +26,8 @@ fail() {
     exit 1
 }
 
-# Xvfb picks a free display itself and writes its number to fd 3.
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 200); do
-    [ -s "$work/display" ] && break
-    sleep 0.05
-done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$work/display")"
+start_xvfb "$work" demo || fail "Xvfb did not start"
+export DISPLAY=$xvfb_display
 export QT_QPA_PLATFORM=xcb VEXAPEG_DEMO_LOG=1
 
 "$demo" >"$work/demo.log" 2>"$work/demo.err" &

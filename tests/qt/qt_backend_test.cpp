@@ -408,6 +408,28 @@ TEST_F(QtBackendTest, PushButtonClicksAndPrintsItsFace) {
     }
 }
 
+TEST_F(QtBackendTest, ShowWindowHidesAndShowsThePushButton) {
+    QPushButton* push = QtButtonWidget(Demo().button);
+    ASSERT_NE(push, nullptr);
+    ShowWindow(Demo().button, SW_HIDE);
+    Settle();
+    EXPECT_FALSE(push->isVisible());
+    // Its place now takes the mouse for the main window.
+    Press(DEMO_BUTTON_X + 10, DEMO_BUTTON_Y + 10);
+    Release(DEMO_BUTTON_X + 10, DEMO_BUTTON_Y + 10);
+    EXPECT_TRUE(Logged(WM_COMMAND).empty());
+    const auto downs = Logged(WM_LBUTTONDOWN, main_);
+    ASSERT_EQ(downs.size(), 1u);
+    EXPECT_EQ(downs[0].lParam, Packed(DEMO_BUTTON_X + 10, DEMO_BUTTON_Y + 10));
+
+    ShowWindow(Demo().button, SW_SHOW);
+    Settle();
+    EXPECT_TRUE(push->isVisible());
+    QTest::mouseClick(push, Qt::LeftButton);
+    Settle();
+    EXPECT_EQ(Logged(WM_COMMAND).size(), 1u);
+}
+
 TEST_F(QtBackendTest, DialogIgnoresEscAndCloseBoxAndEndsOnOk) {
     enum Ending { PRESS_ENTER, CLICK_OK };
     for (Ending ending : {PRESS_ENTER, CLICK_OK}) {

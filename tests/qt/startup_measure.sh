@@ -7,22 +7,17 @@ set -euo pipefail
 
 build=$1
 runs=${2:-15}
+# shellcheck source-path=SCRIPTDIR source=../e2e/xvfb.sh
+source "$(dirname "$0")/../e2e/xvfb.sh"
 work=$(mktemp -d)
-xvfb_pid=
 cleanup() {
-    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
-    wait 2>/dev/null || true
+    stop_xvfb
     rm -rf "$work"
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 200); do
-    [ -s "$work/display" ] && break
-    sleep 0.05
-done
-export DISPLAY=":$(cat "$work/display")"
+start_xvfb "$work" measure 1024x768x24
+export DISPLAY=$xvfb_display
 export QT_QPA_PLATFORM=xcb VEXAPEG_TICK_COUNT=1
 
 launcher="$build/tests/qt/startup_launcher"

@@ -12,13 +12,13 @@ game=$1
 check=$2
 code=3152
 win_row=3
+# shellcheck source-path=SCRIPTDIR source=../../e2e/xvfb.sh
+source "$(dirname "$0")/../../e2e/xvfb.sh"
 work=$(mktemp -d)
-xvfb_pid=
 game_pid=
 cleanup() {
-    if [ -n "$game_pid" ]; then kill "$game_pid" 2>/dev/null || true; fi
-    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
-    wait 2>/dev/null || true
+    stop_process "$game_pid"
+    stop_xvfb
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -36,14 +36,8 @@ read -r -a guesses <<<"$(echo "$plan" | awk '/^guesses/ { $1 = ""; print }')"
 echo "tick count $ticks, the player's code $code, rows ${guesses[*]}"
 
 # A screen large enough that the centred box leaves the game's window uncovered.
-Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 200); do
-    [ -s "$work/display" ] && break
-    sleep 0.05
-done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$work/display")"
+start_xvfb "$work" game 1600x1200x24 || fail "Xvfb did not start"
+export DISPLAY=$xvfb_display
 export QT_QPA_PLATFORM=xcb
 
 VEXAPEG_TICK_COUNT=$ticks "$game" >"$work/game.out" 2>"$work/game.err" &
