@@ -78,7 +78,10 @@ TEST(ExitAccounting, RunEndsWithCodeZeroAndOnlyLastingObjectsAlive) {
     GdiObjectTotals totals = PlatformGdiTotals();
     EXPECT_EQ(totals.createdPens, 4);
     EXPECT_EQ(totals.deletedPens, 4);
-    EXPECT_EQ(totals.createdBitmaps - totals.deletedBitmaps, live.colorBitmaps + live.monoBitmaps);
+    // The three sets of pegs and DrawPeg's mask stay; the back buffer, the button picture and
+    // the computer row image are each made and deleted once.
+    EXPECT_EQ(totals.createdBitmaps, 3 * kColorCount + 1 + 3);
+    EXPECT_EQ(totals.deletedBitmaps, 3);
     EXPECT_EQ(totals.createdDCs - totals.deletedDCs, live.memoryDCs);
     for (HBITMAP bitmap : madeBitmaps) {
         PixelView view;
