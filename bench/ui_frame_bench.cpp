@@ -18,6 +18,7 @@
 #include "core/guess_selection.h"
 #include "platform/backend.h"
 #include "platform/test_driver.h"
+#include "tests/ui/game_test_data.h"
 #include "ui/dragging.h"
 #include "ui/main_window.h"
 
@@ -167,19 +168,6 @@ void BM_DragMouseMoveToNewFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_DragMouseMoveToNewFrame);
 
-Code PlayersGuess(const Code& secret, int row) {
-    static const Code kGuesses[] = {{1, 2, 3, 4}, {2, 3, 4, 5}, {3, 4, 5, 6}, {4, 5, 6, 1},
-                                    {5, 6, 1, 2}, {6, 1, 2, 3}, {1, 3, 5, 2}, {2, 4, 6, 1},
-                                    {3, 5, 1, 4}, {4, 6, 2, 5}, {5, 1, 3, 6}};
-    int index = 0;
-    for (const Code& guess : kGuesses) {
-        if (guess != secret && index++ == row) {
-            return guess;
-        }
-    }
-    return kGuesses[0];
-}
-
 struct WorstMove {
     std::uint32_t ticks;
     int row;
@@ -237,7 +225,7 @@ void BM_WorstComputerMoveDropToFrame(benchmark::State& state) {
         TestClickButton(MainWindow()->randomButton);
         const Code secret = MainGame()->computerCode;
         for (int row = 0; row <= worst.row; ++row) {
-            Code guess = PlayersGuess(secret, row);
+            Code guess = NonWinningGuess(secret, row);
             for (int q = 0; q < 3; ++q) {
                 DragPeg(main, guess[q], Hole(row, q));
             }

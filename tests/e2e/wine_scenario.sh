@@ -6,6 +6,8 @@
 # to <side dir>/client.txt. Every wait is bounded; any failure ends the run through die.
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# shellcheck source-path=SCRIPTDIR source=game_window.sh
+source "$here/game_window.sh"
 
 # Set by the caller for each build: its name, its output directory and its X display.
 side=''
@@ -31,17 +33,7 @@ grab() { DISPLAY=":$disp" import -silent -window root -depth 8 "ppm:$1"; }
 
 # Waits for a visible window whose title matches the pattern and prints its id.
 find_window() {
-    local pattern=$1 id
-    for _ in $(seq 100); do
-        id=$(xdo search --onlyvisible --name "$pattern" 2>/dev/null | head -n 1 || true)
-        if [ -n "$id" ]; then
-            echo "$id"
-            return 0
-        fi
-        kill -0 "$app_pid" 2>/dev/null || die "$side: the program ended before showing '$pattern'"
-        sleep 0.1
-    done
-    die "$side: no window '$pattern' within 10 s"
+    DISPLAY=":$disp" wait_for_window "$1" "$app_pid" 10 || die "$side: no window '$1'"
 }
 
 window_gone() {
@@ -195,19 +187,8 @@ run_scenario() {
     shoot closed
 
     # File > Exit.
-    xdo windowfocus "$win" 2>/dev/null || true
-    sleep 0.2
-    xdo key alt+f
-    sleep 0.3
-    xdo key x
-    for _ in $(seq 100); do
-        kill -0 "$app_pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$app_pid" 2>/dev/null && die "$side: still running 10 s after File > Exit"
-    local rc=0
-    wait "$app_pid" || rc=$?
+    DISPLAY=":$disp" exit_from_menu "$win" "$app_pid" 10 ||
+        die "$side: File > Exit did not end it with exit code 0"
     app_pid=''
-    [ "$rc" -eq 0 ] || die "$side: exit code $rc"
     echo "$side: exit code 0"
 }

@@ -11,12 +11,15 @@ source=$(cd "$3" && pwd)
 app_id=org.vexapeg.Vexapeg
 icon_sizes=(16 32 48 64 128 256)
 
+# shellcheck source-path=SCRIPTDIR source=../e2e/xvfb.sh
+source "$(dirname "$0")/../e2e/xvfb.sh"
+# shellcheck source-path=SCRIPTDIR source=../e2e/game_window.sh
+source "$(dirname "$0")/../e2e/game_window.sh"
 work=$(mktemp -d)
-xvfb_pid=
 game_pid=
 cleanup() {
-    if [ -n "$game_pid" ]; then kill "$game_pid" 2>/dev/null || true; fi
-    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+    stop_process "$game_pid"
+    stop_xvfb
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -163,26 +166,14 @@ status=0
 [ "$status" -eq 2 ] && [ -s "$work/err" ] || fail "a repeated colour gives status $status"
 
 echo "== the game from its desktop entry"
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-[ -s "$work/display" ] || { cat "$work/xvfb.log" >&2; echo "FAIL: Xvfb did not start" >&2; exit 1; }
-DISPLAY=:$(cat "$work/display")
-export DISPLAY
+start_xvfb "$work" game 1024x768x24 || { echo "FAIL: Xvfb did not start" >&2; exit 1; }
+export DISPLAY=$xvfb_display
 (
     cd "$work"
     PATH="$root$bindir:$PATH" QT_QPA_PLATFORM=xcb exec $exec_line
 ) >"$work/game.log" 2>&1 &
 game_pid=$!
-window=
-for _ in $(seq 100); do
-    window=$(xdotool search --onlyvisible --name '^Vexapeg$' 2>/dev/null | head -n 1) || true
-    if [ -n "$window" ] || ! kill -0 "$game_pid" 2>/dev/null; then break; fi
-    sleep 0.2
-done
+window=$(wait_for_window '^Vexapeg$' "$game_pid" 20) || true
 if [ -z "$window" ]; then
     cat "$work/game.log" >&2
     fail "no window 'Vexapeg' appeared"
@@ -192,19 +183,11 @@ else
     echo "window $window, WM_CLASS $wm_class"
     [ "$(sed -n 's/^"[^"]*", "\([^"]*\)"$/\1/p' <<<"$wm_class")" = "$(key StartupWMClass)" ] ||
         fail "StartupWMClass=$(key StartupWMClass) is not the window's class in $wm_class"
-    # File > Exit through the menu's mnemonics; there is no window manager to close it.
-    xdotool windowfocus --sync "$window" key --delay 100 alt+f
-    sleep 0.3
-    xdotool key x
-    status=0
-    timeout 10 tail --pid="$game_pid" -f /dev/null || status=$?
-    if [ "$status" -ne 0 ]; then
-        fail "the game did not end after File > Exit"
-    else
-        status=0
-        wait "$game_pid" || status=$?
-        [ "$status" -eq 0 ] || { cat "$work/game.log" >&2; fail "the game exited with $status"; }
+    if exit_from_menu "$window" "$game_pid" 10; then
         game_pid=
+    else
+        cat "$work/game.log" >&2
+        fail "the game did not end with status 0 after File > Exit"
     fi
 fi
 

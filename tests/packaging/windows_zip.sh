@@ -6,14 +6,17 @@
 set -euo pipefail
 
 build=$(cd "$1" && pwd)
+# shellcheck source-path=SCRIPTDIR source=../e2e/xvfb.sh
+source "$(dirname "$0")/../e2e/xvfb.sh"
+# shellcheck source-path=SCRIPTDIR source=../e2e/game_window.sh
+source "$(dirname "$0")/../e2e/game_window.sh"
 work=$(mktemp -d)
-xvfb_pid=
 game_pid=
 export WINEPREFIX=$work/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 cleanup() {
-    if [ -n "$game_pid" ]; then kill "$game_pid" 2>/dev/null || true; fi
     wineserver -k 2>/dev/null || true
-    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+    stop_process "$game_pid"
+    stop_xvfb
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -64,15 +67,8 @@ file -b "$dir/vexapeg-selfplay.exe" | grep -q '(console)' ||
     fail "vexapeg-selfplay.exe is not a console program"
 
 # Wine's first process picks the display for the whole session, so the X server comes first.
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-[ -s "$work/display" ] || { cat "$work/xvfb.log" >&2; echo "FAIL: Xvfb did not start" >&2; exit 1; }
-DISPLAY=:$(cat "$work/display")
-export DISPLAY
+start_xvfb "$work" wine 1024x768x24 || { echo "FAIL: Xvfb did not start" >&2; exit 1; }
+export DISPLAY=$xvfb_display
 
 echo "== Wine: vexapeg-selfplay.exe"
 start=$(date +%s)
@@ -86,30 +82,15 @@ echo "$output" | sed 's/^/  /'
 echo "== Wine: vexapeg.exe"
 (cd "$dir" && exec wine vexapeg.exe) >"$work/game.log" 2>&1 &
 game_pid=$!
-window=
-for _ in $(seq 300); do
-    window=$(xdotool search --onlyvisible --name '^Vexapeg$' 2>/dev/null | head -n 1) || true
-    if [ -n "$window" ] || ! kill -0 "$game_pid" 2>/dev/null; then break; fi
-    sleep 0.2
-done
+window=$(wait_for_window '^Vexapeg$' "$game_pid" 60) || true
 if [ -z "$window" ]; then
     cat "$work/game.log" >&2
     fail "no window 'Vexapeg' appeared"
+elif exit_from_menu "$window" "$game_pid" 20; then
+    game_pid=
 else
-    # File > Exit through the menu's mnemonics; there is no window manager to close it.
-    xdotool windowfocus --sync "$window" key --delay 100 alt+f
-    sleep 0.3
-    xdotool key x
-    status=0
-    timeout 20 tail --pid="$game_pid" -f /dev/null || status=$?
-    if [ "$status" -ne 0 ]; then
-        fail "vexapeg.exe did not end after File > Exit"
-    else
-        status=0
-        wait "$game_pid" || status=$?
-        [ "$status" -eq 0 ] || { cat "$work/game.log" >&2; fail "vexapeg.exe exited with $status"; }
-        game_pid=
-    fi
+    cat "$work/game.log" >&2
+    fail "vexapeg.exe did not end with status 0 after File > Exit"
 fi
 
 if [ "$failures" -ne 0 ]; then
