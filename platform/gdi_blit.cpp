@@ -1,7 +1,7 @@
 // BitBlt: the raster operations as a table of data, the conversions between monochrome and
 // colour sources and destinations, and clipping that keeps the pixel correspondence between
 // source and destination. Operations combine D and S bit by bit on the 24 colour bits or on the
-// single monochrome bit.
+// single monochrome bit. A blit that would only repeat the destination's last one is skipped.
 
 #include <algorithm>
 #include <cstring>
@@ -101,6 +101,15 @@ const RasterOp* FindRasterOp(DWORD code) {
 bool UsesSource(const RasterOp& op) {
     return op.andTerm == kSource || op.andTerm == kNotSource || op.xorTerm == kSource ||
            op.xorTerm == kNotSource;
+}
+
+// Whether applying the operation twice with the same source gives what applying it once does:
+// (((D AND a) XOR x) AND a) XOR x equals (D AND a) XOR x exactly when a AND x is zero for
+// every S. SRCINVERT is the one operation of the table for which it is not.
+bool Idempotent(const RasterOp& op) {
+    const bool complementary = (op.andTerm == kSource && op.xorTerm == kNotSource) ||
+                               (op.andTerm == kNotSource && op.xorTerm == kSource);
+    return op.andTerm == kZero || op.xorTerm == kZero || complementary;
 }
 
 // Scratch rows reused by every blit (all drawing runs on one thread).
@@ -323,21 +332,41 @@ BOOL WINAPI BitBlt(HDC dest, int x, int y, int width, int height, HDC src, int s
     }
 
     Bitmap* sourceBitmap = source.bitmap;
+    const std::uint32_t full = destBitmap.mono ? 1u : 0xFFFFFFu;
+    const Conversion conversion = {PixelOf(destBitmap, destDC->textColour) & full,
+                                   PixelOf(destBitmap, destDC->bkColour) & full,
+                                   ColourPixel(sourceDC->bkColour)};
+    // A blit of a bitmap onto itself changes its own source, so it is never taken as repeated.
+    const bool remember = Idempotent(*op) && sourceBitmap != &destBitmap;
+    const BlitInputs inputs = {rop,
+                               sourceDC->bitmap,
+                               sourceBitmap->version,
+                               {conversion.monoZero, conversion.monoOne, conversion.sourceBack},
+                               region.destX,
+                               region.destY,
+                               region.sourceX,
+                               region.sourceY,
+                               region.count,
+                               region.rows};
+    if (remember && destBitmap.lastBlitVersion == destBitmap.version &&
+        destBitmap.lastBlit == inputs) {
+        return TRUE;
+    }
     Bitmap copy;
     if (sourceBitmap == &destBitmap) {
         copy = CopyRegion(*sourceBitmap, region.sourceX, region.sourceY, region.count, region.rows);
         sourceBitmap = &copy;
         region.sourceX = region.sourceY = 0;
     }
-    const std::uint32_t full = destBitmap.mono ? 1u : 0xFFFFFFu;
-    const Conversion conversion = {PixelOf(destBitmap, destDC->textColour) & full,
-                                   PixelOf(destBitmap, destDC->bkColour) & full,
-                                   ColourPixel(sourceDC->bkColour)};
     ++destBitmap.version;
     if (destBitmap.mono) {
         BlitToMono(destBitmap, *sourceBitmap, region, *op, conversion);
     } else {
         BlitToColour(destBitmap, *sourceBitmap, region, *op, conversion);
+    }
+    if (remember) {
+        destBitmap.lastBlit = inputs;
+        destBitmap.lastBlitVersion = destBitmap.version;
     }
     return TRUE;
 }

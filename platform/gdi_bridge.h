@@ -20,7 +20,8 @@ struct PixelView {
 HBITMAP PlatformCreateColorBitmap(int width, int height, const std::uint32_t* pixels);
 // Resizes a colour bitmap, keeping the overlapping pixels and filling the rest white.
 void PlatformResizeColorBitmap(HBITMAP bitmap, int width, int height);
-// The pixels of a colour bitmap; false for monochrome, unknown or deleted bitmaps.
+// The pixels of a colour bitmap; false for monochrome, unknown or deleted bitmaps. Writes
+// through the view count as drawing only until the next GDI call that uses the bitmap.
 bool PlatformBitmapPixels(HBITMAP bitmap, PixelView* view);
 // The bitmap selected into a DC (the 1 x 1 default one when none was chosen).
 HBITMAP PlatformSelectedBitmap(HDC dc);

@@ -17,6 +17,23 @@ namespace gdi {
 
 enum class Kind : unsigned { DeviceContext = 1, Bitmap = 2, Pen = 3, Brush = 4 };
 
+// What decides a blit's result besides the destination's pixels: the operation, the source
+// bitmap as it was, the colours of the conversion and the clipped rectangle on both sides.
+struct BlitInputs {
+    DWORD rop = 0;
+    const void* source = nullptr;  // the source's HBITMAP
+    std::uint64_t sourceVersion = 0;
+    std::uint32_t colours[3] = {};
+    int destX = 0, destY = 0, sourceX = 0, sourceY = 0, count = 0, rows = 0;
+
+    bool operator==(const BlitInputs& o) const {
+        return rop == o.rop && source == o.source && sourceVersion == o.sourceVersion &&
+               colours[0] == o.colours[0] && colours[1] == o.colours[1] &&
+               colours[2] == o.colours[2] && destX == o.destX && destY == o.destY &&
+               sourceX == o.sourceX && sourceY == o.sourceY && count == o.count && rows == o.rows;
+    }
+};
+
 // A bitmap: 32-bit 0x00RRGGBB pixels, or one bit per pixel (1 white, 0 black, leftmost pixel
 // in the most significant bit).
 struct Bitmap {
@@ -36,6 +53,11 @@ struct Bitmap {
     std::uint64_t expandedVersion = ~std::uint64_t{0};
     std::uint32_t expandedZero = 0;
     std::uint32_t expandedOne = 0;
+    // The last blit into it whose repetition changes nothing (see BitBlt), and `version` right
+    // after it: while both still hold, the same blit again leaves every pixel as it is. The
+    // peg drawing ANDs the same mask into the same peg bitmap on every frame.
+    BlitInputs lastBlit;
+    std::uint64_t lastBlitVersion = ~std::uint64_t{0};
 };
 
 struct Pen {

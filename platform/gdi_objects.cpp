@@ -393,6 +393,7 @@ void PlatformResizeColorBitmap(HBITMAP handle, int width, int height) {
     bitmap->height = height;
     bitmap->stride = resized.stride;
     bitmap->pixels.swap(resized.pixels);
+    ++bitmap->version;
 }
 
 bool PlatformBitmapPixels(HBITMAP handle, PixelView* view) {
@@ -400,6 +401,7 @@ bool PlatformBitmapPixels(HBITMAP handle, PixelView* view) {
     if (bitmap == nullptr || bitmap->mono || view == nullptr) {
         return false;
     }
+    ++bitmap->version;  // the caller may write through the view
     *view = PixelView{bitmap->pixels.data(), bitmap->width, bitmap->height, bitmap->stride};
     return true;
 }

@@ -372,6 +372,94 @@ TEST(GdiDrawing, ChangedMonoSourceIsSeenByTheNextBlit) {
     FreeSurface(colour);
 }
 
+// A blit repeated onto the same destination (the peg mask ANDed into a peg bitmap on every
+// frame) must give what the same blit gives on a fresh copy of the destination, whatever
+// changed in between: the destination, the source, the colours or the source bitmap itself.
+TEST(GdiDrawing, RepeatedBlitSeesEveryChangeInBetween) {
+    struct Change {
+        const char* what;
+        void (*apply)(HDC dest, HDC source, HBITMAP destBitmap, HBITMAP sourceBitmap,
+                      HBITMAP otherSource);
+    };
+    const Change changes[] = {
+        {"nothing", [](HDC, HDC, HBITMAP, HBITMAP, HBITMAP) {}},
+        {"rectangle on the destination",
+         [](HDC dest, HDC, HBITMAP, HBITMAP, HBITMAP) {
+             SelectObject(dest, GetStockObject(WHITE_BRUSH));
+             Rectangle(dest, 4, 1, 12, 9);
+         }},
+        {"ellipse on the source",
+         [](HDC, HDC source, HBITMAP, HBITMAP, HBITMAP) {
+             SelectObject(source, GetStockObject(BLACK_BRUSH));
+             Ellipse(source, 0, 0, 14, 10);
+         }},
+        {"write through the destination's pixels",
+         [](HDC, HDC, HBITMAP destBitmap, HBITMAP, HBITMAP) {
+             PixelView view;
+             if (PlatformBitmapPixels(destBitmap, &view)) {
+                 view.pixels[3 * view.stride + 6] ^= 0x123456;
+             }
+         }},
+        {"write through the source's pixels",
+         [](HDC, HDC, HBITMAP, HBITMAP sourceBitmap, HBITMAP) {
+             PixelView view;
+             if (PlatformBitmapPixels(sourceBitmap, &view)) {
+                 view.pixels[2 * view.stride + 4] ^= 0x654321;
+             }
+         }},
+        {"destination colours",
+         [](HDC dest, HDC, HBITMAP, HBITMAP, HBITMAP) {
+             SetTextColor(dest, RGB(10, 200, 30));
+             SetBkColor(dest, RGB(250, 250, 250));
+         }},
+        {"source background",
+         [](HDC, HDC source, HBITMAP, HBITMAP sourceBitmap, HBITMAP) {
+             std::uint32_t rgb = 0;
+             PlatformReadPixel(sourceBitmap, 5, 4, &rgb);
+             SetBkColor(source, RGB(rgb >> 16, (rgb >> 8) & 0xFF, rgb & 0xFF));
+         }},
+        {"another source bitmap", [](HDC, HDC source, HBITMAP, HBITMAP,
+                                     HBITMAP otherSource) { SelectObject(source, otherSource); }},
+    };
+    const DWORD rops[] = {SRCCOPY, SRCAND, SRCPAINT, 0x220326, NOTSRCCOPY, SRCINVERT};
+    for (const bool monoDest : {false, true}) {
+        for (const bool monoSource : {false, true}) {
+            for (const DWORD rop : rops) {
+                for (const Change& change : changes) {
+                    SCOPED_TRACE(testing::Message() << change.what << ", operation " << std::hex
+                                                    << rop << (monoDest ? ", mono destination" : "")
+                                                    << (monoSource ? ", mono source" : ""));
+                    const Surface dest = NoiseSurface(20, 12, monoDest, 0, 0);
+                    const Surface source = NoiseSurface(16, 12, monoSource, 3, 1);
+                    const Surface other = NoiseSurface(16, 12, monoSource, 7, 5);
+                    EXPECT_TRUE(BitBlt(dest.dc, 3, 2, 14, 9, source.dc, 1, 1, rop));
+                    change.apply(dest.dc, source.dc, dest.bitmap, source.bitmap, other.bitmap);
+
+                    // The copy is blitted through the destination's own DC, with its colours.
+                    const Surface fresh = NoiseSurface(20, 12, monoDest, 0, 0);
+                    EXPECT_TRUE(BitBlt(fresh.dc, 0, 0, 20, 12, dest.dc, 0, 0, SRCCOPY));
+                    SelectObject(fresh.dc, fresh.original);
+                    EXPECT_TRUE(BitBlt(dest.dc, 3, 2, 14, 9, source.dc, 1, 1, rop));
+                    SelectObject(dest.dc, fresh.bitmap);
+                    EXPECT_TRUE(BitBlt(dest.dc, 3, 2, 14, 9, source.dc, 1, 1, rop));
+                    SelectObject(dest.dc, dest.bitmap);
+                    for (int y = 0; y < 12; ++y) {
+                        for (int x = 0; x < 20; ++x) {
+                            ASSERT_EQ(Pixel(dest.bitmap, x, y), Pixel(fresh.bitmap, x, y))
+                                << x << ", " << y;
+                        }
+                    }
+                    SelectObject(source.dc, source.bitmap);
+                    FreeSurface(fresh);
+                    FreeSurface(other);
+                    FreeSurface(source);
+                    FreeSurface(dest);
+                }
+            }
+        }
+    }
+}
+
 TEST(GdiDrawing, SlopedLinesStartAtTheirFirstPointAndLeaveOutTheLast) {
     const POINT ends[][2] = {{{2, 3}, {17, 9}},  {{17, 9}, {2, 3}},  {{5, 18}, {9, 1}},
                              {{1, 1}, {18, 18}}, {{18, 2}, {3, 15}}, {{10, 10}, {11, 19}}};
