@@ -23,37 +23,48 @@ bool RegisterResourceTable(const ResourceTable* table) {
     return true;
 }
 
-const ResourceTable* RegisteredResources() { return registered_table; }
+const ResourceTable* RegisteredResources() {
+    return registered_table;
+}
 
 const MenuResource* FindMenuResource(int id) {
-    if (!registered_table) return nullptr;
+    if (!registered_table)
+        return nullptr;
     return find_by_id(registered_table->menus, registered_table->menuCount, id);
 }
 
 const DialogResource* FindDialogResource(int id) {
-    if (!registered_table) return nullptr;
+    if (!registered_table)
+        return nullptr;
     return find_by_id(registered_table->dialogs, registered_table->dialogCount, id);
 }
 
 const BitmapResource* FindBitmapResource(int id) {
-    if (!registered_table) return nullptr;
+    if (!registered_table)
+        return nullptr;
     return find_by_id(registered_table->bitmaps, registered_table->bitmapCount, id);
 }
 
 const IconResource* FindIconResource(int id) {
-    if (!registered_table) return nullptr;
+    if (!registered_table)
+        return nullptr;
     return find_by_id(registered_table->icons, registered_table->iconCount, id);
 }
 
 int ResourceIdFromName(LPCSTR name) {
-    if (name == nullptr) return -1;
-    if (IS_INTRESOURCE(name)) return static_cast<int>(reinterpret_cast<ULONG_PTR>(name));
-    if (name[0] != '#') return -1;
+    if (name == nullptr)
+        return -1;
+    if (IS_INTRESOURCE(name))
+        return static_cast<int>(reinterpret_cast<ULONG_PTR>(name));
+    if (name[0] != '#')
+        return -1;
     int value = 0;
     const char* p = name + 1;
-    if (*p == '\0') return -1;
+    if (*p == '\0')
+        return -1;
     for (; *p; ++p) {
-        if (*p < '0' || *p > '9' || value > 6553) return -1;
+        if (*p < '0' || *p > '9' || value > 6553)
+            return -1;
         value = value * 10 + (*p - '0');
     }
     return value <= 65535 ? value : -1;

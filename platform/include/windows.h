@@ -125,14 +125,15 @@ typedef struct tagCREATESTRUCTA {
 #define LOWORD(l) ((WORD)(((DWORD_PTR_VEXAPEG)(l)) & 0xffff))
 #define HIWORD(l) ((WORD)((((DWORD_PTR_VEXAPEG)(l)) >> 16) & 0xffff))
 typedef std::uintptr_t DWORD_PTR_VEXAPEG;
-#define MAKELONG(a, b) \
+#define MAKELONG(a, b)                                    \
     ((LONG)(((WORD)(((DWORD_PTR_VEXAPEG)(a)) & 0xffff)) | \
             ((DWORD)((WORD)(((DWORD_PTR_VEXAPEG)(b)) & 0xffff))) << 16))
 #define MAKEWPARAM(l, h) ((WPARAM)(DWORD)MAKELONG(l, h))
 #define MAKELPARAM(l, h) ((LPARAM)(DWORD)MAKELONG(l, h))
 #define MAKEINTRESOURCEA(i) ((LPSTR)((ULONG_PTR)((WORD)(i))))
 #define IS_INTRESOURCE(r) ((((ULONG_PTR)(r)) >> 16) == 0)
-#define RGB(r, g, b) ((COLORREF)(((BYTE)(r) | ((WORD)((BYTE)(g)) << 8)) | (((DWORD)(BYTE)(b)) << 16)))
+#define RGB(r, g, b) \
+    ((COLORREF)(((BYTE)(r) | ((WORD)((BYTE)(g)) << 8)) | (((DWORD)(BYTE)(b)) << 16)))
 #define GetRValue(rgb) ((BYTE)(rgb))
 #define GetGValue(rgb) ((BYTE)(((WORD)(rgb)) >> 8))
 #define GetBValue(rgb) ((BYTE)((rgb) >> 16))
