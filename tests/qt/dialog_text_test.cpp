@@ -4,7 +4,6 @@
 // height. A face wider than the one the templates were laid out for fails here.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
@@ -104,11 +103,3 @@ TEST(ProgramDialogs, EveryStaticTextShowsWholeInItsRectangle) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    QtPrepareApplication();
-    QApplication application(argc, argv);
-    QtInstallBackend();
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

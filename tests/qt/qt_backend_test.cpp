@@ -731,11 +731,3 @@ TEST_F(QtBackendTest, ExposeAsksForAFrameOnlyWhenNoneWasShown) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    QtPrepareApplication();
-    QApplication application(argc, argv);
-    QtInstallBackend();
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

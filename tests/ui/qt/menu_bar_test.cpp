@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -134,11 +133,3 @@ TEST_F(GameMenuBarTest, ItemsPostTheirCommandsAndMarksFollowTheOptions) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    QtPrepareApplication();
-    QApplication application(argc, argv);
-    QtInstallBackend();
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
