@@ -402,9 +402,9 @@ const Fixture kFixtures[] = {
          DrawMask(mask.dc);
          return Finish(mask, 32, 32);
      }},
-    {"b_ell_spec_gray.ppm",
+    {"b_ell_game_sizes_gray.ppm",
      [](DrawingRun& run) { return DrawEllipses(run, 160, 80, GRAY_BRUSH, kGameEllipses); }},
-    {"b_ell_spec_black.ppm",
+    {"b_ell_game_sizes_black.ppm",
      [](DrawingRun& run) { return DrawEllipses(run, 160, 80, BLACK_BRUSH, kGameEllipses); }},
     {"b_ell_grid_1to8.ppm",
      [](DrawingRun& run) {
