@@ -180,23 +180,44 @@ def compare_step(step, cut_a, cut_b, names, out_dir, shown):
     return len(diffs)
 
 
+def read_client_or_none(side_dir):
+    path = os.path.join(side_dir, "client.txt")
+    return read_client(side_dir) if os.path.exists(path) else None
+
+
+def compare_sides(sides, steps, out_dir, shown=10):
+    """Compares two sides' shots step by step, over the part of the layout both show, and
+    returns the number of differing pixels outside the button. A side's client.txt says where
+    the client area stands in its screenshots; a side without one has shots that are the
+    client area itself (the browser's canvas, the headless player's frames). Two such shots of
+    different sizes are a difference in themselves (one window narrower than the other)."""
+    names = [os.path.basename(os.path.normpath(d)) for d in sides]
+    clients = [read_client_or_none(d) for d in sides]
+    total = 0
+    for step in steps:
+        pics = [read_ppm(os.path.join(side, "shots", f"{step}.ppm")) for side in sides]
+        sizes = [(c[2], c[3]) if c else (p.width, p.height) for c, p in zip(clients, pics)]
+        if clients[0] is None and clients[1] is None and sizes[0] != sizes[1]:
+            print(f"{step}: client areas differ in size: {names[0]} {sizes[0][0]} x "
+                  f"{sizes[0][1]}, {names[1]} {sizes[1][0]} x {sizes[1][1]}")
+            total += 1
+        width = min(LAYOUT_W, sizes[0][0], sizes[1][0])
+        height = min(LAYOUT_H, sizes[0][1], sizes[1][1])
+        cuts = []
+        for pic, name, client in zip(pics, names, clients):
+            ox, oy = (client[0], client[1]) if client else (0, 0)
+            cut = pic.cut(ox, oy, width, height)
+            write_png(os.path.join(out_dir, f"{step}-{name}.png"), cut)
+            cuts.append(cut)
+        total += compare_step(step, cuts[0], cuts[1], names, out_dir, shown)
+    return total
+
+
 def cmd_compare(args):
     sides = [args.first, args.second]
     names = [os.path.basename(os.path.normpath(d)) for d in sides]
-    clients = [read_client(d) for d in sides]
-    width = min(LAYOUT_W, clients[0][2], clients[1][2])
-    height = min(LAYOUT_H, clients[0][3], clients[1][3])
-    print(f"comparing {names[0]} and {names[1]} over the client areas' common "
-          f"{width} x {height} pixels")
-    total = 0
-    for step in args.steps:
-        cuts = []
-        for side, name, (ox, oy, _, _) in zip(sides, names, clients):
-            pic = read_ppm(os.path.join(side, "shots", f"{step}.ppm"))
-            cut = pic.cut(ox, oy, width, height)
-            write_png(os.path.join(args.out, f"{step}-{name}.png"), cut)
-            cuts.append(cut)
-        total += compare_step(step, cuts[0], cuts[1], names, args.out, args.shown)
+    print(f"comparing {names[0]} and {names[1]}")
+    total = compare_sides(sides, args.steps, args.out, args.shown)
     print(f"parity: {total} differing pixels outside the button in {len(args.steps)} steps")
     return 1 if total else 0
 

@@ -1,0 +1,43 @@
+# Assembles the site folder: the page's files, the icons under icons/, the compiled program,
+# and the service worker with the list of those files and a cache name that changes whenever
+# any of them does, so an installed page takes a new build on its next visit.
+file(REMOVE_RECURSE ${SITE})
+file(MAKE_DIRECTORY ${SITE}/icons)
+set(files index.html how-to-play.html page.css page.js manifest.webmanifest vexapeg.js vexapeg.wasm)
+foreach(name index.html how-to-play.html page.css page.js manifest.webmanifest)
+    file(COPY ${SOURCE}/${name} DESTINATION ${SITE})
+endforeach()
+file(COPY ${PROGRAM_DIR}/vexapeg.js ${PROGRAM_DIR}/vexapeg.wasm DESTINATION ${SITE})
+foreach(size 16 32 48 64 128 256)
+    configure_file(${ICONS}/${size}x${size}/apps/org.vexapeg.Vexapeg.png
+        ${SITE}/icons/vexapeg-${size}.png COPYONLY)
+    list(APPEND files icons/vexapeg-${size}.png)
+endforeach()
+# Latin-1 and the few signs the page adds (check mark, close box, dashes and quotes).
+execute_process(
+    COMMAND ${PYTHON} -m fontTools.subset ${FONT}
+        --unicodes=U+0020-007E,U+00A0-00FF,U+2013,U+2014,U+2018,U+2019,U+201C,U+201D,U+2026,U+2713
+        --flavor=woff2 --layout-features=kern --no-hinting
+        --output-file=${SITE}/vexapeg-sans.woff2
+    RESULT_VARIABLE status ERROR_VARIABLE errors)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "Cutting the page's font failed: ${errors}")
+endif()
+if(EXISTS /usr/share/doc/fonts-liberation/copyright)
+    configure_file(/usr/share/doc/fonts-liberation/copyright ${SITE}/vexapeg-sans-licence.txt COPYONLY)
+    list(APPEND files vexapeg-sans-licence.txt)
+endif()
+list(APPEND files vexapeg-sans.woff2)
+set(digest_input "")
+foreach(name IN LISTS files)
+    file(SHA256 ${SITE}/${name} hash)
+    string(APPEND digest_input "${name} ${hash}\n")
+endforeach()
+string(SHA256 digest "${digest_input}")
+string(SUBSTRING ${digest} 0 16 VERSION)
+set(FILE_LIST "")
+foreach(name IN LISTS files)
+    string(APPEND FILE_LIST "  './${name}',\n")
+endforeach()
+string(APPEND FILE_LIST "  './'")
+configure_file(${SOURCE}/sw.js.in ${SITE}/sw.js @ONLY)

@@ -1,0 +1,39 @@
+// Starts the game on the page: the tick count fixed by ?tick=N (for repeatable runs, as
+// VEXAPEG_TICK_COUNT on the desktop), the first frame's time kept for measurements, the
+// page's own status line, and the service worker that keeps the site for offline play.
+'use strict';
+(function() {
+  const status = document.getElementById('vx-status');
+  const params = new URLSearchParams(window.location.search);
+  const tick = params.get('tick');
+  window.vexapegPage = {firstFrame: null, ended: null, errors: []};
+
+  Vexapeg({
+    vexapegRoot: document.getElementById('vexapeg'),
+    preRun: [function(module) {
+      if (tick !== null) module.ENV.VEXAPEG_TICK_COUNT = tick;
+    }],
+    print: function(text) { console.log(text); },
+    printErr: function(text) { console.warn(text); },
+    vexapegFirstFrame: function(presented, painted) {
+      window.vexapegPage.firstFrame = {presented: presented, painted: painted};
+      status.textContent = '';
+      status.hidden = true;
+    },
+    vexapegEnded: function(code) {
+      window.vexapegPage.ended = code;
+      status.hidden = false;
+      status.textContent = 'The game has ended. ';
+      const again = document.createElement('a');
+      again.href = window.location.href;
+      again.textContent = 'Play again';
+      status.appendChild(again);
+    }
+  });
+
+  if ('serviceWorker' in navigator && params.get('offline') !== 'no') {
+    navigator.serviceWorker.register('sw.js').catch(function() {
+      // A file:// page or a browser that refuses: the game plays, only not offline.
+    });
+  }
+})();

@@ -1,0 +1,96 @@
+// The browser backend's table of functions, its installation, and the one place where the
+// page's events enter the window system: the page queues what the user did, and the program
+// takes the queue whenever it would otherwise wait, so that every call into the window system
+// runs on the program's own stack, never from inside a browser event handler.
+#include <emscripten.h>
+
+#include "platform/web/web_backend.h"
+#include "platform/web/web_internal.h"
+
+namespace {
+
+// The kinds of event the page queues, with their fields after the kind and the handle.
+enum EventKind {
+    kMouse = 1,          // message, x, y in client coordinates
+    kMenuCommand = 2,    // command id
+    kButtonClick = 3,    // (the button's handle)
+    kDialogCommand = 4,  // control id
+    kBoxAnswer = 5,      // box number, answer id
+    kCaptureLost = 6,    // the page lost the pointer or the focus
+    kCloseRequest = 7,   // a dialog's close box
+    kExpose = 8,         // the canvas must be shown again
+};
+
+const PlatformBackend web_backend = {
+    WebCreateTopLevel, WebDestroyTopLevel, WebSetOuterGeometry, WebShowTopLevel,
+    WebEnableTopLevel, WebPresentSurface,  WebSetMenu,          WebMenuItemChanged,
+    WebCreateButton,   WebShowButton,      WebMoveButton,       WebDestroyButton,
+    WebPrintButton,    WebCaptureChanged,  WebWaitForInput,     WebRunModalDialog,
+    WebMessageBox,
+};
+
+void deliver(const int* fields) {
+    const HWND hwnd = WebFromHandle<HWND>(fields[1]);
+    switch (fields[0]) {
+        case kMouse:
+            PlatformMouseInput(hwnd, static_cast<UINT>(fields[2]), fields[3], fields[4]);
+            break;
+        case kMenuCommand:
+            PlatformMenuCommand(hwnd, static_cast<UINT>(fields[2]));
+            break;
+        case kButtonClick:
+            PlatformButtonClicked(hwnd);
+            break;
+        case kDialogCommand:
+            PlatformDialogCommand(hwnd, fields[2]);
+            break;
+        case kBoxAnswer:
+            WebMessageBoxAnswered(fields[2], fields[3]);
+            break;
+        case kCaptureLost:
+            // As on Win32 when another window takes the mouse: the holder hears
+            // WM_CAPTURECHANGED and ends what it was dragging.
+            if (GetCapture() != nullptr)
+                ReleaseCapture();
+            break;
+        case kCloseRequest:
+            PlatformCloseRequested(hwnd);
+            break;
+        case kExpose:
+            PlatformExpose(hwnd);
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
+bool WebDeliverEvents() {
+    int fields[5] = {};
+    bool delivered = false;
+    while (web_take_event(fields) != 0) {
+        deliver(fields);
+        delivered = true;
+    }
+    return delivered;
+}
+
+void WebRunModalLoop(bool (*done)(void* context), void* context) {
+    while (!done(context)) {
+        if (PlatformHasPendingMessages()) {
+            PlatformDispatchPendingMessages();
+            if (done(context))
+                break;
+        }
+        if (WebDeliverEvents())
+            continue;
+        // What stays pending after a dispatch (a quit kept for the main loop) must not make
+        // the loop spin: the program waits for the page either way.
+        web_wait_for_event();
+    }
+}
+
+void WebInstallBackend() {
+    PlatformSetBackend(&web_backend);
+}

@@ -1,0 +1,111 @@
+// Modal dialogs in the browser, built from a dialog template as elements of the page: the
+// caption, push buttons and static texts placed in dialog units through one fixed table of
+// base units (the page bundles the font they were measured with), the default push button,
+// Enter, Esc and the close box reported as commands.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/resources.h"
+#include "platform/web/web_internal.h"
+
+namespace {
+
+// The dialog base units of the page's dialog font (the bundled sans-serif face at the
+// templates' 10 points): a dialog unit is a quarter of kBaseX across and an eighth of kBaseY
+// down, as Win32 derives them from a font's average letter width and height.
+constexpr int kBaseX = 6;
+constexpr int kBaseY = 15;
+
+// MulDiv: value * numerator / denominator rounded to the nearest integer, halves away from 0.
+int mul_div(int value, int numerator, int denominator) {
+    const long long product = static_cast<long long>(value) * numerator;
+    const long long half = denominator / 2;
+    return static_cast<int>(product >= 0 ? (product + half) / denominator
+                                         : (product - half) / denominator);
+}
+
+struct PixelRect {
+    int x, y, width, height;
+};
+
+PixelRect to_pixels(int x, int y, int cx, int cy) {
+    return {mul_div(x, kBaseX, 4), mul_div(y, kBaseY, 8), mul_div(cx, kBaseX, 4),
+            mul_div(cy, kBaseY, 8)};
+}
+
+// A static control's text as Win32 shows it: '&' marks a mnemonic and "&&" is one '&'.
+std::string static_text(const char* text) {
+    std::string shown;
+    for (const char* p = text ? text : ""; *p; ++p) {
+        if (*p == '&') {
+            if (p[1] == '&')
+                shown += *++p;
+            continue;
+        }
+        shown += *p;
+    }
+    return shown;
+}
+
+void add_icon(HWND dialog, const DialogControlResource& control, const PixelRect& rect) {
+    // An icon static takes the icon's own size at its top left corner.
+    const int size = 32;
+    HICON icon = LoadIconA(PlatformModuleHandle(), MAKEINTRESOURCEA(control.iconId));
+    IconImageResource image{};
+    if (!icon || !PlatformIconImage(icon, size, &image) || !image.pixels)
+        return;
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(image.width) * image.height * 4);
+    for (int i = 0; i < image.width * image.height; ++i) {
+        const std::uint32_t argb = image.pixels[i];
+        rgba[4 * i + 0] = static_cast<std::uint8_t>(argb >> 16);
+        rgba[4 * i + 1] = static_cast<std::uint8_t>(argb >> 8);
+        rgba[4 * i + 2] = static_cast<std::uint8_t>(argb);
+        rgba[4 * i + 3] = static_cast<std::uint8_t>(argb >> 24);
+    }
+    web_dialog_icon(WebHandle(dialog), rgba.data(), image.width, rect.x, rect.y,
+                    (control.style & WS_VISIBLE) != 0);
+}
+
+void add_control(HWND dialog, const DialogControlResource& control) {
+    const PixelRect rect = to_pixels(control.x, control.y, control.cx, control.cy);
+    const std::string kind = control.className ? control.className : "";
+    const int visible = (control.style & WS_VISIBLE) != 0;
+    if (kind == "BUTTON") {
+        web_dialog_button(WebHandle(dialog), control.id, static_text(control.text).c_str(), rect.x,
+                          rect.y, rect.width, rect.height,
+                          (control.style & 0x0F) == BS_DEFPUSHBUTTON, visible,
+                          (control.style & WS_DISABLED) == 0);
+    } else if (kind == "STATIC") {
+        const DWORD style = control.style & 0x1F;
+        if (style == SS_ICON) {
+            add_icon(dialog, control, rect);
+            return;
+        }
+        const int align = style == SS_CENTER ? 1 : style == SS_RIGHT ? 2 : 0;
+        web_dialog_static(WebHandle(dialog), static_text(control.text).c_str(), align, rect.x,
+                          rect.y, rect.width, rect.height, visible);
+    }
+}
+
+bool dialog_ended(void* context) {
+    return PlatformDialogEnded(static_cast<HWND>(context));
+}
+
+}  // namespace
+
+void WebRunModalDialog(HWND dialog, const DialogResource* dialogTemplate, HWND owner) {
+    if (!dialogTemplate)
+        return;
+    const PixelRect frame =
+        to_pixels(dialogTemplate->x, dialogTemplate->y, dialogTemplate->cx, dialogTemplate->cy);
+    // Opening a dialog takes the mouse from whatever held it, as on Win32.
+    web_close_menus();
+    web_dialog_begin(WebHandle(dialog), WebHandle(owner), dialogTemplate->caption, frame.x, frame.y,
+                     frame.width, frame.height, (dialogTemplate->style & WS_SYSMENU) != 0);
+    for (int i = 0; i < dialogTemplate->controlCount; ++i)
+        add_control(dialog, dialogTemplate->controls[i]);
+    web_dialog_end(WebHandle(dialog));
+    WebRunModalLoop(dialog_ended, dialog);
+    web_dialog_close(WebHandle(dialog));
+}

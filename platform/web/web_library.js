@@ -1,0 +1,654 @@
+// The page's side of the browser backend: the elements that stand for top-level windows
+// (frame, caption, menu bar, canvas), push buttons, dialogs and message boxes, and the queue
+// of what the user did. Handlers only queue events and wake the program; the program takes
+// them on its own stack (web_take_event), so nothing here calls into it while it runs.
+var VexapegLibrary = {
+  $VX: {
+    events: [],
+    wake: null,
+    frames: {},
+    buttons: {},
+    dialogs: {},
+    boxes: {},
+    nextBox: 1,
+    // The one pointer (mouse, pen or finger) whose press the program has seen; others that
+    // come while it is down are ignored, as a second mouse would be on Win32.
+    pointer: null,
+    captureHwnd: 0,
+    menu: null,
+    MF_GRAYED: 1,
+    MF_DISABLED: 2,
+    MF_CHECKED: 8,
+    MF_POPUP: 0x10,
+    MF_SEPARATOR: 0x800,
+    WM_MOUSEMOVE: 0x200,
+    WM_LBUTTONDOWN: 0x201,
+    WM_LBUTTONUP: 0x202,
+    KIND: {mouse: 1, menu: 2, button: 3, dialog: 4, box: 5, captureLost: 6, close: 7, expose: 8, key: 9},
+
+    root: function() {
+      return Module['vexapegRoot'] || document.body;
+    },
+    // The program's strings are Latin-1, one byte a character.
+    str: function(ptr) {
+      var s = '';
+      for (var i = ptr; HEAPU8[i] !== 0; ++i) s += String.fromCharCode(HEAPU8[i]);
+      return s;
+    },
+    push: function(kind, handle, a, b, c) {
+      VX.events.push([kind, handle | 0, a | 0, b | 0, c | 0]);
+      var wake = VX.wake;
+      if (wake) {
+        VX.wake = null;
+        wake();
+      }
+    },
+    el: function(tag, className, parent) {
+      var e = document.createElement(tag);
+      if (className) e.className = className;
+      if (parent) parent.appendChild(e);
+      return e;
+    },
+    // A text with '&' marking the mnemonic, as a fragment with that letter underlined.
+    mnemonicText: function(parent, text) {
+      var plain = '';
+      var key = '';
+      for (var i = 0; i < text.length; ++i) {
+        if (text[i] === '&' && i + 1 < text.length) {
+          ++i;
+          if (text[i] !== '&' && !key) {
+            if (plain) parent.appendChild(document.createTextNode(plain));
+            plain = '';
+            key = text[i].toLowerCase();
+            VX.el('u', null, parent).textContent = text[i];
+            continue;
+          }
+        }
+        plain += text[i];
+      }
+      if (plain) parent.appendChild(document.createTextNode(plain));
+      return key;
+    },
+    rgbaImage: function(ptr, width, height) {
+      var image = new ImageData(width, height);
+      image.data.set(HEAPU8.subarray(ptr, ptr + width * height * 4));
+      return image;
+    },
+    imageUrl: function(ptr, width, height) {
+      var canvas = document.createElement('canvas');
+      canvas.width = width;
+      canvas.height = height;
+      canvas.getContext('2d').putImageData(VX.rgbaImage(ptr, width, height), 0, 0);
+      return canvas.toDataURL();
+    },
+    // A point of the page as a client point of surface pixels, whatever the page's scale.
+    clientPoint: function(frame, event) {
+      var r = frame.canvas.getBoundingClientRect();
+      var sx = r.width > 0 ? frame.canvas.width / r.width : 1;
+      var sy = r.height > 0 ? frame.canvas.height / r.height : 1;
+      return [Math.floor((event.clientX - r.left) * sx), Math.floor((event.clientY - r.top) * sy)];
+    },
+    mouse: function(frame, message, event) {
+      var p = VX.clientPoint(frame, event);
+      VX.push(VX.KIND.mouse, frame.hwnd, message, p[0], p[1]);
+    },
+    onPointerDown: function(frame, event) {
+      if (event.button !== 0 || (VX.pointer && VX.pointer.id !== event.pointerId)) return;
+      event.preventDefault();
+      VX.closeMenus();
+      VX.pointer = {id: event.pointerId, frame: frame};
+      if (VX.captureHwnd === frame.hwnd) VX.capture(frame);
+      VX.mouse(frame, VX.WM_LBUTTONDOWN, event);
+    },
+    onPointerMove: function(frame, event) {
+      if (VX.pointer && VX.pointer.id !== event.pointerId) return;
+      if (!VX.pointer && event.pointerType !== 'mouse') return;
+      VX.mouse(frame, VX.WM_MOUSEMOVE, event);
+    },
+    onPointerUp: function(frame, event) {
+      if (event.button !== 0 || (VX.pointer && VX.pointer.id !== event.pointerId)) return;
+      VX.pointer = null;
+      VX.mouse(frame, VX.WM_LBUTTONUP, event);
+    },
+    // The browser took the pointer away (a scroll gesture, the page hidden): the program
+    // loses its capture and the button counts as released there.
+    onPointerCancel: function(frame, event) {
+      if (!VX.pointer || VX.pointer.id !== event.pointerId) return;
+      VX.pointer = null;
+      VX.push(VX.KIND.captureLost, 0);
+      VX.mouse(frame, VX.WM_LBUTTONUP, event);
+    },
+    onLostCapture: function(frame, event) {
+      if (VX.pointer && VX.pointer.id === event.pointerId && VX.captureHwnd) VX.push(VX.KIND.captureLost, 0);
+    },
+    capture: function(frame) {
+      if (!VX.pointer || VX.pointer.frame !== frame) return;
+      try {
+        if (!frame.canvas.hasPointerCapture(VX.pointer.id)) frame.canvas.setPointerCapture(VX.pointer.id);
+      } catch (e) {
+        // The pointer is no longer active: its release is on its way.
+      }
+    },
+    release: function() {
+      if (!VX.pointer) return;
+      var canvas = VX.pointer.frame.canvas;
+      if (canvas.hasPointerCapture(VX.pointer.id)) canvas.releasePointerCapture(VX.pointer.id);
+    },
+    // The page lost the focus: whatever the program held with the mouse it loses.
+    onBlur: function() {
+      VX.closeMenus();
+      if (VX.pointer) {
+        VX.pointer = null;
+        VX.push(VX.KIND.captureLost, 0);
+      }
+    },
+    // Scales the shown frames down to fit a narrow window, never up.
+    fit: function() {
+      var available = document.documentElement.clientWidth - 16;
+      for (var h in VX.frames) {
+        var f = VX.frames[h];
+        if (!f.slot.parentNode) continue;
+        var w = f.frame.offsetWidth;
+        var ht = f.frame.offsetHeight;
+        var scale = w > available && available > 0 ? available / w : 1;
+        f.frame.style.transform = scale === 1 ? '' : 'scale(' + scale + ')';
+        f.slot.style.width = Math.floor(w * scale) + 'px';
+        f.slot.style.height = Math.floor(ht * scale) + 'px';
+      }
+    },
+    installPageHandlers: function() {
+      if (VX.pageHandlers) return;
+      VX.pageHandlers = true;
+      window.addEventListener('blur', VX.onBlur);
+      window.addEventListener('resize', VX.fit);
+      document.addEventListener('visibilitychange', function() {
+        if (document.hidden) VX.onBlur();
+      });
+      document.addEventListener('pointerdown', function(event) {
+        if (VX.menu && !VX.menu.bar.contains(event.target)) VX.closeMenus();
+      }, true);
+      document.addEventListener('keydown', VX.onKeyDown, true);
+    },
+
+    // Menus: the bar's items, each popup with its items; Alt with a mnemonic opens a popup.
+    buildBar: function(frame, items) {
+      var bar = frame.menubar;
+      bar.textContent = '';
+      frame.menuTitles = [];
+      items.forEach(function(item) {
+        var title = VX.el('span', 'vx-menu-title', bar);
+        item.key = VX.mnemonicText(title, item.text);
+        item.element = title;
+        frame.menuTitles.push(item);
+        if (item.state & (VX.MF_GRAYED | VX.MF_DISABLED)) title.classList.add('vx-grey');
+        title.addEventListener('pointerdown', function(event) {
+          event.preventDefault();
+          if (VX.menu && VX.menu.item === item) VX.closeMenus();
+          else VX.openMenu(frame, item);
+        });
+        title.addEventListener('pointerenter', function() {
+          if (VX.menu && VX.menu.frame === frame && VX.menu.item !== item) VX.openMenu(frame, item);
+        });
+      });
+    },
+    openMenu: function(frame, item) {
+      VX.closeMenus();
+      if (!frame.enabled || (item.state & (VX.MF_GRAYED | VX.MF_DISABLED))) return;
+      if (!(item.state & VX.MF_POPUP)) {
+        VX.push(VX.KIND.menu, frame.hwnd, item.id);
+        return;
+      }
+      // A menu opening takes the mouse from the window, as on Win32.
+      if (VX.pointer || VX.captureHwnd) {
+        VX.release();
+        VX.pointer = null;
+        VX.push(VX.KIND.captureLost, 0);
+      }
+      var popup = VX.el('div', 'vx-popup', frame.frame);
+      popup.style.left = (item.element.offsetLeft + frame.menubar.offsetLeft) + 'px';
+      popup.style.top = (frame.menubar.offsetTop + frame.menubar.offsetHeight) + 'px';
+      item.element.classList.add('vx-open');
+      var entries = [];
+      item.children.forEach(function(child) {
+        if (child.state & VX.MF_SEPARATOR) {
+          VX.el('div', 'vx-separator', popup);
+          return;
+        }
+        var row = VX.el('div', 'vx-item', popup);
+        VX.el('span', 'vx-check', row).textContent = (child.state & VX.MF_CHECKED) ? '\u2713' : '';
+        var label = VX.el('span', 'vx-label', row);
+        var entry = {child: child, row: row, key: VX.mnemonicText(label, child.text)};
+        var enabled = !(child.state & (VX.MF_GRAYED | VX.MF_DISABLED));
+        if (!enabled) row.classList.add('vx-grey');
+        row.addEventListener('pointerenter', function() { VX.highlight(entries.indexOf(entry)); });
+        row.addEventListener('click', function() { VX.choose(entry); });
+        entries.push(entry);
+      });
+      VX.menu = {frame: frame, item: item, popup: popup, entries: entries, bar: frame.menubar, current: -1};
+    },
+    highlight: function(index) {
+      var m = VX.menu;
+      if (!m) return;
+      m.entries.forEach(function(e, i) { e.row.classList.toggle('vx-current', i === index); });
+      m.current = index;
+    },
+    choose: function(entry) {
+      var m = VX.menu;
+      if (!m || (entry.child.state & (VX.MF_GRAYED | VX.MF_DISABLED))) return;
+      VX.closeMenus();
+      VX.push(VX.KIND.menu, m.frame.hwnd, entry.child.id);
+    },
+    closeMenus: function() {
+      var m = VX.menu;
+      if (!m) return;
+      VX.menu = null;
+      m.popup.remove();
+      m.item.element.classList.remove('vx-open');
+    },
+    // Keys for the menus (Alt with a mnemonic, then the item's letter, arrows, Enter, Esc) and
+    // for the open dialog or message box (Enter, Esc); the rest goes to the program.
+    onKeyDown: function(event) {
+      var m = VX.menu;
+      if (m) {
+        event.preventDefault();
+        event.stopPropagation();
+        VX.menuKey(m, event);
+        return;
+      }
+      var modal = VX.topModal();
+      if (modal) {
+        if (modal.key(event)) {
+          event.preventDefault();
+          event.stopPropagation();
+        }
+        return;
+      }
+      if (event.altKey && event.key.length === 1) {
+        var key = event.key.toLowerCase();
+        for (var h in VX.frames) {
+          var f = VX.frames[h];
+          if (!f.slot.parentNode || !f.enabled || !f.menuTitles) continue;
+          var item = f.menuTitles.find(function(t) { return t.key === key; });
+          if (item) {
+            event.preventDefault();
+            VX.openMenu(f, item);
+            return;
+          }
+        }
+      }
+      if (Module['vexapegKey']) Module['vexapegKey'](event);
+    },
+    menuKey: function(m, event) {
+      var titles = m.frame.menuTitles;
+      var at = titles.indexOf(m.item);
+      var step = function(d) {
+        var n = m.entries.length;
+        for (var i = 1; i <= n; ++i) {
+          var k = (m.current + d * i + n * 2) % n;
+          if (!(m.entries[k].child.state & (VX.MF_GRAYED | VX.MF_DISABLED))) return VX.highlight(k);
+        }
+      };
+      switch (event.key) {
+        case 'Escape': VX.closeMenus(); return;
+        case 'ArrowDown': step(1); return;
+        case 'ArrowUp': step(-1); return;
+        case 'ArrowRight': VX.openMenu(m.frame, titles[(at + 1) % titles.length]); return;
+        case 'ArrowLeft': VX.openMenu(m.frame, titles[(at + titles.length - 1) % titles.length]); return;
+        case 'Enter': if (m.current >= 0) VX.choose(m.entries[m.current]); return;
+        case 'Alt': return;
+      }
+      if (event.key.length !== 1) return;
+      var key = event.key.toLowerCase();
+      if (event.altKey) {
+        var title = titles.find(function(t) { return t.key === key; });
+        if (title) VX.openMenu(m.frame, title);
+        return;
+      }
+      var entry = m.entries.find(function(e) { return e.key === key; });
+      if (entry) VX.choose(entry);
+    },
+    topModal: function() {
+      var best = null;
+      for (var d in VX.dialogs) if (!best || VX.dialogs[d].order > best.order) best = VX.dialogs[d];
+      for (var b in VX.boxes) if (!best || VX.boxes[b].order > best.order) best = VX.boxes[b];
+      return best;
+    },
+    modalOrder: 0,
+    // A frame with a caption (title, optional close box) and a body, for dialogs and boxes.
+    modalFrame: function(className, caption, closeBox, onClose) {
+      var frame = VX.el('div', 'vx-modal ' + className);
+      var bar = VX.el('div', 'vx-caption', frame);
+      VX.el('span', 'vx-title', bar).textContent = caption;
+      if (closeBox) {
+        var close = VX.el('button', 'vx-close', bar);
+        close.textContent = '\u00d7';
+        close.setAttribute('aria-label', 'Close');
+        close.addEventListener('click', onClose);
+      }
+      var body = VX.el('div', 'vx-body', frame);
+      return {frame: frame, body: body};
+    },
+    // Enter presses the focused button, else the default one, else gives `fallback`.
+    enterTarget: function(body) {
+      var focused = document.activeElement;
+      if (focused && body.contains(focused) && focused.tagName === 'BUTTON') return focused;
+      return body.querySelector('button.vx-default');
+    }
+  },
+
+  web_create_frame: function(hwnd, title, captioned) {
+    VX.installPageHandlers();
+    var slot = VX.el('div', 'vx-slot');
+    var frame = VX.el('div', 'vx-frame' + (captioned ? ' vx-captioned' : ''), slot);
+    var f = {hwnd: hwnd, slot: slot, frame: frame, enabled: true, menuTitles: null};
+    if (captioned) {
+      var caption = VX.el('div', 'vx-caption', frame);
+      f.icon = VX.el('img', 'vx-icon', caption);
+      f.icon.alt = '';
+      f.title = VX.el('span', 'vx-title', caption);
+      f.title.textContent = VX.str(title);
+    }
+    f.menubar = VX.el('div', 'vx-menubar', frame);
+    f.menubar.setAttribute('role', 'menubar');
+    f.menubar.hidden = true;
+    f.client = VX.el('div', 'vx-client', frame);
+    f.canvas = VX.el('canvas', 'vx-canvas', f.client);
+    f.canvas.width = 0;
+    f.canvas.height = 0;
+    f.ctx = f.canvas.getContext('2d', {alpha: false});
+    var c = f.canvas;
+    c.addEventListener('pointerdown', function(e) { VX.onPointerDown(f, e); });
+    c.addEventListener('pointermove', function(e) { VX.onPointerMove(f, e); });
+    c.addEventListener('pointerup', function(e) { VX.onPointerUp(f, e); });
+    c.addEventListener('pointercancel', function(e) { VX.onPointerCancel(f, e); });
+    c.addEventListener('lostpointercapture', function(e) { VX.onLostCapture(f, e); });
+    c.addEventListener('contextmenu', function(e) { e.preventDefault(); });
+    VX.frames[hwnd] = f;
+  },
+  web_destroy_frame: function(hwnd) {
+    var f = VX.frames[hwnd];
+    if (!f) return;
+    if (VX.menu && VX.menu.frame === f) VX.closeMenus();
+    if (VX.pointer && VX.pointer.frame === f) VX.pointer = null;
+    f.slot.remove();
+    delete VX.frames[hwnd];
+  },
+  web_show_frame: function(hwnd, shown) {
+    var f = VX.frames[hwnd];
+    if (!f) return;
+    if (shown && !f.slot.parentNode) VX.root().appendChild(f.slot);
+    f.slot.hidden = !shown;
+    VX.fit();
+  },
+  web_enable_frame: function(hwnd, enabled) {
+    var f = VX.frames[hwnd];
+    if (!f) return;
+    f.enabled = !!enabled;
+    f.frame.classList.toggle('vx-disabled', !enabled);
+    if (!enabled && VX.menu && VX.menu.frame === f) VX.closeMenus();
+  },
+  web_set_client_size: function(hwnd, width, height) {
+    var f = VX.frames[hwnd];
+    if (!f) return;
+    f.canvas.width = width;
+    f.canvas.height = height;
+    f.client.style.width = width + 'px';
+    f.client.style.height = height + 'px';
+    VX.fit();
+  },
+  web_put_pixels: function(hwnd, rgba, x, y, width, height) {
+    var f = VX.frames[hwnd];
+    if (f) f.ctx.putImageData(VX.rgbaImage(rgba, width, height), x, y);
+  },
+  web_set_frame_icon: function(hwnd, rgba, width, height) {
+    var f = VX.frames[hwnd];
+    if (f && f.icon) f.icon.src = VX.imageUrl(rgba, width, height);
+  },
+  web_menu_bar_begin: function(hwnd) {
+    VX.building = {hwnd: hwnd, items: [], stack: []};
+  },
+  web_menu_bar_item: function(hwnd, depth, text, id, state) {
+    var b = VX.building;
+    if (!b || b.hwnd !== hwnd) return;
+    var item = {text: VX.str(text), id: id >>> 0, state: state >>> 0, children: []};
+    b.stack.length = depth;
+    (depth === 0 ? b.items : b.stack[depth - 1].children).push(item);
+    b.stack[depth] = item;
+  },
+  web_menu_bar_end: function(hwnd) {
+    var f = VX.frames[hwnd];
+    var b = VX.building;
+    VX.building = null;
+    if (!f) return;
+    if (VX.menu && VX.menu.frame === f) VX.closeMenus();
+    if (b && b.hwnd === hwnd) {
+      VX.buildBar(f, b.items);
+      f.menubar.hidden = false;
+    } else {
+      f.menubar.textContent = '';
+      f.menuTitles = null;
+      f.menubar.hidden = true;
+    }
+  },
+  web_menu_item_state: function(hwnd, id, state) {
+    var f = VX.frames[hwnd];
+    if (!f || !f.menuTitles) return;
+    var visit = function(items) {
+      items.forEach(function(item) {
+        if (item.id === (id >>> 0) && !(item.state & VX.MF_POPUP)) item.state = state >>> 0;
+        visit(item.children);
+      });
+    };
+    visit(f.menuTitles);
+    // An open popup shows the new state at once.
+    if (VX.menu && VX.menu.frame === f) {
+      var item = VX.menu.item;
+      VX.openMenu(f, item);
+    }
+  },
+  web_close_menus: function() {
+    VX.closeMenus();
+  },
+  web_create_button: function(button, hwnd, text, x, y, width, height, isDefault) {
+    var f = VX.frames[hwnd];
+    if (!f) return;
+    var b = VX.el('button', 'vx-button' + (isDefault ? ' vx-default' : ''), f.client);
+    b.type = 'button';
+    b.textContent = VX.str(text);
+    b.hidden = true;
+    b.tabIndex = -1;
+    b.addEventListener('click', function() { VX.push(VX.KIND.button, button); });
+    // A press on the button never reaches the canvas below it.
+    b.addEventListener('pointerdown', function(e) { e.stopPropagation(); VX.closeMenus(); });
+    VX.buttons[button] = b;
+    _web_move_button(button, x, y, width, height);
+  },
+  web_create_button__deps: ['web_move_button'],
+  web_show_button: function(button, shown) {
+    var b = VX.buttons[button];
+    if (b) b.hidden = !shown;
+  },
+  web_move_button: function(button, x, y, width, height) {
+    var b = VX.buttons[button];
+    if (!b) return;
+    b.style.left = x + 'px';
+    b.style.top = y + 'px';
+    b.style.width = width + 'px';
+    b.style.height = height + 'px';
+  },
+  web_destroy_button: function(button) {
+    var b = VX.buttons[button];
+    if (b) b.remove();
+    delete VX.buttons[button];
+  },
+  // The face the stylesheet gives a button, drawn the same way: face colour, a one-pixel
+  // border, the text centred in the page's dialog font.
+  web_render_button_face: function(button, rgba, width, height) {
+    var b = VX.buttons[button];
+    var canvas = document.createElement('canvas');
+    canvas.width = width;
+    canvas.height = height;
+    var ctx = canvas.getContext('2d');
+    ctx.fillStyle = '#e1e1e1';
+    ctx.fillRect(0, 0, width, height);
+    ctx.strokeStyle = '#adadad';
+    ctx.lineWidth = 1;
+    ctx.strokeRect(0.5, 0.5, width - 1, height - 1);
+    ctx.fillStyle = '#000000';
+    ctx.font = '13px VexapegSans, sans-serif';
+    ctx.textAlign = 'center';
+    ctx.textBaseline = 'middle';
+    ctx.fillText(b ? b.textContent : '', width / 2, height / 2);
+    HEAPU8.set(ctx.getImageData(0, 0, width, height).data, rgba);
+  },
+  web_capture_pointer: function(hwnd) {
+    VX.captureHwnd = hwnd;
+    if (hwnd) {
+      var f = VX.frames[hwnd];
+      if (f) VX.capture(f);
+    } else {
+      VX.release();
+    }
+  },
+  web_dialog_begin: function(dialog, owner, caption, x, y, width, height, closeBox) {
+    var d = VX.modalFrame('vx-dialog', VX.str(caption), closeBox, function() {
+      VX.push(VX.KIND.close, dialog);
+    });
+    d.order = ++VX.modalOrder;
+    d.body.style.width = width + 'px';
+    d.body.style.height = height + 'px';
+    // The template's position counts from the owner's client area.
+    var f = VX.frames[owner];
+    (f ? f.client : VX.root()).appendChild(d.frame);
+    d.frame.style.left = x + 'px';
+    d.frame.style.top = y + 'px';
+    d.key = function(event) {
+      if (event.key === 'Enter') {
+        var target = VX.enterTarget(d.body);
+        if (!target) VX.push(VX.KIND.dialog, dialog, 1);
+        else if (!target.disabled) target.click();
+        return true;
+      }
+      if (event.key === 'Escape') {
+        VX.push(VX.KIND.dialog, dialog, 2);
+        return true;
+      }
+      return false;
+    };
+    VX.dialogs[dialog] = d;
+  },
+  web_dialog_button: function(dialog, id, text, x, y, width, height, isDefault, visible, enabled) {
+    var d = VX.dialogs[dialog];
+    if (!d) return;
+    var b = VX.el('button', 'vx-control vx-push' + (isDefault ? ' vx-default' : ''), d.body);
+    b.type = 'button';
+    b.textContent = VX.str(text);
+    b.dataset.id = id;
+    b.hidden = !visible;
+    b.disabled = !enabled;
+    b.style.left = x + 'px';
+    b.style.top = y + 'px';
+    b.style.width = width + 'px';
+    b.style.height = height + 'px';
+    b.addEventListener('click', function() { VX.push(VX.KIND.dialog, dialog, id); });
+  },
+  web_dialog_static: function(dialog, text, align, x, y, width, height, visible) {
+    var d = VX.dialogs[dialog];
+    if (!d) return;
+    var s = VX.el('div', 'vx-control vx-static', d.body);
+    s.textContent = VX.str(text);
+    s.hidden = !visible;
+    s.style.textAlign = ['left', 'center', 'right'][align] || 'left';
+    s.style.left = x + 'px';
+    s.style.top = y + 'px';
+    s.style.width = width + 'px';
+    s.style.height = height + 'px';
+  },
+  web_dialog_icon: function(dialog, rgba, size, x, y, visible) {
+    var d = VX.dialogs[dialog];
+    if (!d) return;
+    var img = VX.el('img', 'vx-control vx-dialog-icon', d.body);
+    img.alt = '';
+    img.src = VX.imageUrl(rgba, size, size);
+    img.hidden = !visible;
+    img.style.left = x + 'px';
+    img.style.top = y + 'px';
+  },
+  web_dialog_end: function(dialog) {
+    var d = VX.dialogs[dialog];
+    if (!d) return;
+    var first = d.body.querySelector('button.vx-default') || d.body.querySelector('button');
+    if (first) first.focus();
+  },
+  web_dialog_close: function(dialog) {
+    var d = VX.dialogs[dialog];
+    if (d) d.frame.remove();
+    delete VX.dialogs[dialog];
+  },
+  web_message_box_open: function(owner, text, caption, ids, texts, count, defaultIndex, escapeId, icon) {
+    var number = VX.nextBox++;
+    var answer = function(id) { VX.push(VX.KIND.box, 0, number, id); };
+    var box = VX.modalFrame('vx-box', VX.str(caption), escapeId !== 0, function() { answer(escapeId); });
+    box.order = ++VX.modalOrder;
+    var top = VX.el('div', 'vx-box-top', box.body);
+    if (icon) VX.el('span', 'vx-box-icon vx-box-icon-' + icon, top).textContent = ['', '\u2716', '?', '!', 'i'][icon];
+    VX.el('div', 'vx-box-text', top).textContent = VX.str(text);
+    var row = VX.el('div', 'vx-box-buttons', box.body);
+    var focus = null;
+    for (var i = 0; i < count; ++i) {
+      (function(id, label, isDefault) {
+        var b = VX.el('button', 'vx-push' + (isDefault ? ' vx-default' : ''), row);
+        b.type = 'button';
+        b.dataset.id = id;
+        VX.mnemonicText(b, label);
+        b.addEventListener('click', function() { answer(id); });
+        if (isDefault) focus = b;
+      })(HEAP32[(ids >> 2) + i], VX.str(HEAP32[(texts >> 2) + i]), i === defaultIndex);
+    }
+    box.key = function(event) {
+      if (event.key === 'Enter') {
+        var target = VX.enterTarget(box.body);
+        if (target) target.click();
+        return true;
+      }
+      if (event.key === 'Escape') {
+        if (escapeId) answer(escapeId);
+        return true;
+      }
+      return false;
+    };
+    VX.root().appendChild(box.frame);
+    if (focus) focus.focus();
+    VX.boxes[number] = box;
+    return number;
+  },
+  web_message_box_close: function(number) {
+    var box = VX.boxes[number];
+    if (box) box.frame.remove();
+    delete VX.boxes[number];
+  },
+  web_take_event: function(fields) {
+    var e = VX.events.shift();
+    if (!e) return 0;
+    for (var i = 0; i < 5; ++i) HEAP32[(fields >> 2) + i] = e[i];
+    return 1;
+  },
+  web_wait_for_event: function() {
+    return Asyncify.handleSleep(function(wakeUp) {
+      VX.wake = wakeUp;
+    });
+  },
+  web_wait_for_event__deps: ['$Asyncify'],
+  web_program_ended: function(code) {
+    if (Module['vexapegEnded']) Module['vexapegEnded'](code);
+  },
+  web_first_frame_shown: function() {
+    var shown = performance.now();
+    requestAnimationFrame(function() {
+      if (Module['vexapegFirstFrame']) Module['vexapegFirstFrame'](shown, performance.now());
+    });
+  }
+};
+
+autoAddDeps(VexapegLibrary, '$VX');
+mergeInto(LibraryManager.library, VexapegLibrary);

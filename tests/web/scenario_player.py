@@ -1,0 +1,164 @@
+"""Plays a scenario steps file (tests/e2e/README.md) in the browser with real input through
+the DevTools protocol: the mouse with Input.dispatchMouseEvent, or a finger with
+Input.dispatchTouchEvent, keys with Input.dispatchKeyEvent (xdotool's spelling, modifiers
+included), and message boxes and dialogs answered with a click on their OK button. Each shot
+is the canvas read back, written as shots/NAME.ppm under the output folder."""
+
+import os
+
+# Modifier bits of Input.dispatchKeyEvent.
+MODIFIERS = {"alt": 1, "ctrl": 2, "control": 2, "super": 4, "meta": 4, "shift": 8}
+# xdotool key names as DOM key, code and Windows virtual-key code.
+NAMED_KEYS = {
+    "Return": ("Enter", "Enter", 13), "KP_Enter": ("Enter", "NumpadEnter", 13),
+    "Escape": ("Escape", "Escape", 27), "BackSpace": ("Backspace", "Backspace", 8),
+    "Tab": ("Tab", "Tab", 9), "space": (" ", "Space", 32), "Delete": ("Delete", "Delete", 46),
+    "Left": ("ArrowLeft", "ArrowLeft", 37), "Up": ("ArrowUp", "ArrowUp", 38),
+    "Right": ("ArrowRight", "ArrowRight", 39), "Down": ("ArrowDown", "ArrowDown", 40),
+    "Home": ("Home", "Home", 36), "End": ("End", "End", 35),
+}
+MODIFIER_KEYS = {1: ("Alt", "AltLeft", 18), 2: ("Control", "ControlLeft", 17),
+                 4: ("Meta", "MetaLeft", 91), 8: ("Shift", "ShiftLeft", 16)}
+
+
+def read_steps(path):
+    steps = []
+    with open(path) as f:
+        for number, line in enumerate(f, 1):
+            words = line.split("#", 1)[0].split()
+            if words:
+                steps.append((number, words))
+    return steps
+
+
+def key_parts(name):
+    """DOM key, code, virtual-key code and the text it types, for one xdotool key name."""
+    if name in NAMED_KEYS:
+        key, code, vk = NAMED_KEYS[name]
+        return key, code, vk, "\r" if key == "Enter" else (" " if key == " " else "")
+    if name.startswith("KP_") and len(name) == 4 and name[3].isdigit():
+        return name[3], "Numpad" + name[3], 96 + int(name[3]), name[3]
+    if len(name) == 1 and name.isalpha():
+        return name, "Key" + name.upper(), ord(name.upper()), name
+    if len(name) == 1 and name.isdigit():
+        return name, "Digit" + name, ord(name), name
+    raise ValueError(f"no key named {name}")
+
+
+def write_ppm(path, width, height, rgb):
+    with open(path, "wb") as f:
+        f.write(b"P6\n%d %d\n255\n" % (width, height))
+        f.write(rgb)
+
+
+class Player:
+    """Input to the page's first canvas, in its client coordinates."""
+
+    def __init__(self, browser, touch=False):
+        self.browser = browser
+        self.touch = touch
+        self.down = False
+
+    def point(self, x, y):
+        left, top, scale = self.browser.canvas_origin()
+        return left + (x + 0.5) * scale, top + (y + 0.5) * scale
+
+    def mouse(self, kind, x, y):
+        px, py = self.point(x, y)
+        if self.touch:
+            touch_kind = {"mousePressed": "touchStart", "mouseMoved": "touchMove",
+                          "mouseReleased": "touchEnd"}[kind]
+            if touch_kind == "touchMove" and not self.down:
+                return  # a finger does not hover
+            points = [] if touch_kind == "touchEnd" else [{"x": px, "y": py, "id": 1}]
+            self.browser.cdp("Input.dispatchTouchEvent", {"type": touch_kind, "touchPoints": points})
+        else:
+            params = {"type": kind, "x": px, "y": py, "button": "left",
+                      "buttons": 1 if (self.down or kind == "mousePressed") and kind != "mouseReleased" else 0}
+            if kind != "mouseMoved":
+                params["clickCount"] = 1
+            else:
+                params["button"] = "left" if self.down else "none"
+            self.browser.cdp("Input.dispatchMouseEvent", params)
+        self.down = kind == "mousePressed" or (self.down and kind == "mouseMoved")
+
+    def page_click(self, selector):
+        """A mouse click at the middle of the first element that matches."""
+        rect = self.browser.js(
+            "const e = document.querySelector(arguments[0]); if (!e) return null;"
+            "const r = e.getBoundingClientRect(); return [r.left + r.width / 2, r.top + r.height / 2];",
+            selector)
+        if rect is None:
+            raise AssertionError(f"nothing on the page matches {selector}")
+        for kind in ("mousePressed", "mouseReleased"):
+            self.browser.cdp("Input.dispatchMouseEvent", {"type": kind, "x": rect[0], "y": rect[1],
+                                                          "button": "left", "clickCount": 1})
+
+    def key(self, spec):
+        *mods, name = spec.split("+")
+        bits = 0
+        for m in mods:
+            bits |= MODIFIERS[m.lower()]
+        key, code, vk, text = key_parts(name)
+        held = 0
+        for bit, (mkey, mcode, mvk) in MODIFIER_KEYS.items():
+            if bits & bit:
+                held |= bit
+                self.browser.cdp("Input.dispatchKeyEvent", {"type": "rawKeyDown", "key": mkey, "code": mcode,
+                                                            "windowsVirtualKeyCode": mvk, "modifiers": held})
+        down = {"type": "keyDown" if text and not bits & 7 else "rawKeyDown", "key": key, "code": code,
+                "windowsVirtualKeyCode": vk, "modifiers": bits}
+        if text and not bits & 7:
+            down["text"] = text
+        self.browser.cdp("Input.dispatchKeyEvent", down)
+        self.browser.cdp("Input.dispatchKeyEvent", {"type": "keyUp", "key": key, "code": code,
+                                                    "windowsVirtualKeyCode": vk, "modifiers": bits})
+        for bit, (mkey, mcode, mvk) in reversed(list(MODIFIER_KEYS.items())):
+            if bits & bit:
+                held &= ~bit
+                self.browser.cdp("Input.dispatchKeyEvent", {"type": "keyUp", "key": mkey, "code": mcode,
+                                                            "windowsVirtualKeyCode": mvk, "modifiers": held})
+
+    def drag(self, x1, y1, x2, y2):
+        self.mouse("mousePressed", x1, y1)
+        for i in range(1, 5):
+            self.mouse("mouseMoved", x1 + (x2 - x1) * i // 5, y1 + (y2 - y1) * i // 5)
+        self.mouse("mouseMoved", x2, y2)
+        self.mouse("mouseReleased", x2, y2)
+
+    def play(self, steps, out_dir):
+        """Plays the steps, writing each shot; returns the shot names in order."""
+        shots = []
+        os.makedirs(os.path.join(out_dir, "shots"), exist_ok=True)
+        for number, words in steps:
+            kind, args = words[0], words[1:]
+            try:
+                nums = [int(a) for a in args] if kind in ("press", "move", "release", "drag", "click") else []
+                if kind == "press":
+                    self.mouse("mousePressed", *nums)
+                elif kind == "move":
+                    self.mouse("mouseMoved", *nums)
+                elif kind == "release":
+                    self.mouse("mouseReleased", *nums)
+                elif kind == "drag":
+                    self.drag(*nums)
+                elif kind == "click":
+                    self.mouse("mousePressed", *nums)
+                    self.mouse("mouseReleased", *nums)
+                elif kind == "key":
+                    self.key(args[0])
+                elif kind == "box" and args == ["ok"]:
+                    self.page_click(".vx-box button[data-id='1']")
+                elif kind == "dialog" and args == ["ok"]:
+                    self.page_click(".vx-dialog button[data-id='1']")
+                elif kind == "shot":
+                    self.browser.settle()
+                    width, height, rgb = self.browser.canvas()
+                    write_ppm(os.path.join(out_dir, "shots", args[0] + ".ppm"), width, height, rgb)
+                    shots.append(args[0])
+                else:
+                    raise ValueError(f"unknown step {' '.join(words)}")
+            except (ValueError, TypeError, KeyError) as e:
+                raise AssertionError(f"step at line {number}: {e}")
+            self.browser.settle()
+        return shots
