@@ -21,7 +21,7 @@ namespace window_system {
 // Handles carry a serial that is never reused, so a destroyed window's handle stays dead,
 // and a kind in bits 20..23 that no GDI handle uses, so a wrong-kind handle finds nothing.
 enum class HandleKind : std::uintptr_t { Window = 8, Menu = 9, Cursor = 10 };
-std::uintptr_t NewHandleBits(HandleKind kind);
+std::uintptr_t new_handle_bits(HandleKind kind);
 
 struct WindowClass {
     std::string name;
