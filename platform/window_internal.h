@@ -194,7 +194,7 @@ void reset_tick_count();
 // Resets the window system to a fresh state (no windows, classes, menus, queue).
 void reset_window_system();
 
-// The null backend's part of the test driver, kept in null_backend.cpp.
+// The null backend's part of the test driver's reset, kept in null_backend_test_hooks.cpp.
 void reset_null_backend();
 
 }  // namespace window_system
