@@ -30,7 +30,7 @@ const PlatformBackend web_backend = {
 };
 
 void deliver(const int* fields) {
-    const HWND hwnd = WebFromHandle<HWND>(fields[1]);
+    const HWND hwnd = handle_from_number<HWND>(fields[1]);
     switch (fields[0]) {
         case kMouse:
             PlatformMouseInput(hwnd, static_cast<UINT>(fields[2]), fields[3], fields[4]);
@@ -45,7 +45,7 @@ void deliver(const int* fields) {
             PlatformDialogCommand(hwnd, fields[2]);
             break;
         case kBoxAnswer:
-            WebMessageBoxAnswered(fields[2], fields[3]);
+            message_box_answered(fields[2], fields[3]);
             break;
         case kCaptureLost:
             // As on Win32 when another window takes the mouse: the holder hears
@@ -66,7 +66,7 @@ void deliver(const int* fields) {
 
 }  // namespace
 
-bool WebDeliverEvents() {
+bool deliver_page_events() {
     int fields[5] = {};
     bool delivered = false;
     while (web_take_event(fields) != 0) {
@@ -76,14 +76,14 @@ bool WebDeliverEvents() {
     return delivered;
 }
 
-void WebRunModalLoop(bool (*done)(void* context), void* context) {
+void run_modal_loop(bool (*done)(void* context), void* context) {
     while (!done(context)) {
         if (PlatformHasPendingMessages()) {
             PlatformDispatchPendingMessages();
             if (done(context))
                 break;
         }
-        if (WebDeliverEvents())
+        if (deliver_page_events())
             continue;
         // What stays pending after a dispatch (a quit kept for the main loop) must not make
         // the loop spin: the program waits for the page either way.

@@ -13,7 +13,7 @@ namespace {
 // The face as 0x00RRGGBB pixels, from the page's RGBA rendering.
 std::vector<std::uint32_t> render_face(HWND button, int width, int height) {
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
-    web_render_button_face(WebHandle(button), pixels.data(), width, height);
+    web_render_button_face(handle_number(button), pixels.data(), width, height);
     for (std::uint32_t& p : pixels)
         p = ((p & 0xFFu) << 16) | (p & 0xFF00u) | ((p >> 16) & 0xFFu);
     return pixels;
@@ -22,22 +22,22 @@ std::vector<std::uint32_t> render_face(HWND button, int width, int height) {
 }  // namespace
 
 void WebCreateButton(HWND button, HWND topLevel, const char* text, RECT rect, DWORD style) {
-    web_create_button(WebHandle(button), WebHandle(topLevel), text ? text : "", rect.left, rect.top,
-                      rect.right - rect.left, rect.bottom - rect.top,
+    web_create_button(handle_number(button), handle_number(topLevel), text ? text : "", rect.left,
+                      rect.top, rect.right - rect.left, rect.bottom - rect.top,
                       (style & 0x0F) == BS_DEFPUSHBUTTON ? 1 : 0);
 }
 
 void WebShowButton(HWND button, BOOL show) {
-    web_show_button(WebHandle(button), show ? 1 : 0);
+    web_show_button(handle_number(button), show ? 1 : 0);
 }
 
 void WebMoveButton(HWND button, RECT rect) {
-    web_move_button(WebHandle(button), rect.left, rect.top, rect.right - rect.left,
+    web_move_button(handle_number(button), rect.left, rect.top, rect.right - rect.left,
                     rect.bottom - rect.top);
 }
 
 void WebDestroyButton(HWND button) {
-    web_destroy_button(WebHandle(button));
+    web_destroy_button(handle_number(button));
 }
 
 // Through BitBlt from a colour bitmap, which applies the DC's origin, clipping and colour

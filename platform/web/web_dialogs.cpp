@@ -63,7 +63,7 @@ void add_icon(HWND dialog, const DialogControlResource& control, const PixelRect
         rgba[4 * i + 2] = static_cast<std::uint8_t>(argb);
         rgba[4 * i + 3] = static_cast<std::uint8_t>(argb >> 24);
     }
-    web_dialog_icon(WebHandle(dialog), rgba.data(), image.width, rect.x, rect.y,
+    web_dialog_icon(handle_number(dialog), rgba.data(), image.width, rect.x, rect.y,
                     (control.style & WS_VISIBLE) != 0);
 }
 
@@ -72,8 +72,8 @@ void add_control(HWND dialog, const DialogControlResource& control) {
     const std::string kind = control.className ? control.className : "";
     const int visible = (control.style & WS_VISIBLE) != 0;
     if (kind == "BUTTON") {
-        web_dialog_button(WebHandle(dialog), control.id, static_text(control.text).c_str(), rect.x,
-                          rect.y, rect.width, rect.height,
+        web_dialog_button(handle_number(dialog), control.id, static_text(control.text).c_str(),
+                          rect.x, rect.y, rect.width, rect.height,
                           (control.style & 0x0F) == BS_DEFPUSHBUTTON, visible,
                           (control.style & WS_DISABLED) == 0);
     } else if (kind == "STATIC") {
@@ -83,7 +83,7 @@ void add_control(HWND dialog, const DialogControlResource& control) {
             return;
         }
         const int align = style == SS_CENTER ? 1 : style == SS_RIGHT ? 2 : 0;
-        web_dialog_static(WebHandle(dialog), static_text(control.text).c_str(), align, rect.x,
+        web_dialog_static(handle_number(dialog), static_text(control.text).c_str(), align, rect.x,
                           rect.y, rect.width, rect.height, visible);
     }
 }
@@ -101,11 +101,11 @@ void WebRunModalDialog(HWND dialog, const DialogResource* dialogTemplate, HWND o
         to_pixels(dialogTemplate->x, dialogTemplate->y, dialogTemplate->cx, dialogTemplate->cy);
     // Opening a dialog takes the mouse from whatever held it, as on Win32.
     web_close_menus();
-    web_dialog_begin(WebHandle(dialog), WebHandle(owner), dialogTemplate->caption, frame.x, frame.y,
-                     frame.width, frame.height, (dialogTemplate->style & WS_SYSMENU) != 0);
+    web_dialog_begin(handle_number(dialog), handle_number(owner), dialogTemplate->caption, frame.x,
+                     frame.y, frame.width, frame.height, (dialogTemplate->style & WS_SYSMENU) != 0);
     for (int i = 0; i < dialogTemplate->controlCount; ++i)
         add_control(dialog, dialogTemplate->controls[i]);
-    web_dialog_end(WebHandle(dialog));
-    WebRunModalLoop(dialog_ended, dialog);
-    web_dialog_close(WebHandle(dialog));
+    web_dialog_end(handle_number(dialog));
+    run_modal_loop(dialog_ended, dialog);
+    web_dialog_close(handle_number(dialog));
 }

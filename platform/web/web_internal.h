@@ -55,22 +55,22 @@ void web_first_frame_shown();
 void web_program_ended(int code);
 }
 
-inline int WebHandle(const void* handle) {
+inline int handle_number(const void* handle) {
     return static_cast<int>(reinterpret_cast<std::uintptr_t>(handle));
 }
 template <typename Handle>
-Handle WebFromHandle(int value) {
+Handle handle_from_number(int value) {
     return reinterpret_cast<Handle>(static_cast<std::uintptr_t>(static_cast<unsigned>(value)));
 }
 
 // Delivers every event the page has queued to the window system; true if one was delivered.
-bool WebDeliverEvents();
+bool deliver_page_events();
 // Runs the modal loop of a dialog or message box until done(context) holds: the window
 // system's queue is dispatched, the page's events delivered, and the program waits when both
 // are idle.
-void WebRunModalLoop(bool (*done)(void* context), void* context);
-// The answer a message box got from the page, reported by WebDeliverEvents.
-void WebMessageBoxAnswered(int box, int id);
+void run_modal_loop(bool (*done)(void* context), void* context);
+// The answer a message box got from the page, reported by deliver_page_events.
+void message_box_answered(int box, int id);
 
 // web_windows.cpp
 void WebCreateTopLevel(HWND hwnd, const char* title, HICON icon, DWORD style);
@@ -82,7 +82,7 @@ void WebPresentSurface(HWND hwnd, RECT dirty);
 void WebCaptureChanged(HWND hwnd);
 void WebWaitForInput();
 // A window's menu bar came or went: the client height changes with it.
-void WebMenuBarChanged(HWND hwnd, bool hasMenu);
+void menu_bar_changed(HWND hwnd, bool hasMenu);
 
 // web_menus.cpp
 void WebSetMenu(HWND hwnd, HMENU menu);

@@ -19,7 +19,7 @@ void send_items(HWND hwnd, HMENU menu, int depth) {
         PlatformMenuItemInfo item{};
         if (!PlatformMenuItem(menu, position, &item))
             continue;
-        web_menu_bar_item(WebHandle(hwnd), depth, item.text ? item.text : "",
+        web_menu_bar_item(handle_number(hwnd), depth, item.text ? item.text : "",
                           static_cast<int>(item.id), static_cast<int>(item.state));
         if ((item.state & MF_POPUP) && item.submenu)
             send_items(hwnd, item.submenu, depth + 1);
@@ -31,14 +31,14 @@ void send_items(HWND hwnd, HMENU menu, int depth) {
 void WebSetMenu(HWND hwnd, HMENU menu) {
     if (menu) {
         bars()[hwnd] = menu;
-        web_menu_bar_begin(WebHandle(hwnd));
+        web_menu_bar_begin(handle_number(hwnd));
         send_items(hwnd, menu, 0);
-        web_menu_bar_end(WebHandle(hwnd));
+        web_menu_bar_end(handle_number(hwnd));
     } else {
         bars().erase(hwnd);
-        web_menu_bar_end(WebHandle(hwnd));
+        web_menu_bar_end(handle_number(hwnd));
     }
-    WebMenuBarChanged(hwnd, menu != nullptr);
+    menu_bar_changed(hwnd, menu != nullptr);
 }
 
 void WebMenuItemChanged(HMENU, UINT id) {
@@ -46,7 +46,7 @@ void WebMenuItemChanged(HMENU, UINT id) {
     for (const auto& entry : bars()) {
         const UINT state = GetMenuState(entry.second, id, MF_BYCOMMAND);
         if (state != static_cast<UINT>(-1))
-            web_menu_item_state(WebHandle(entry.first), static_cast<int>(id),
+            web_menu_item_state(handle_number(entry.first), static_cast<int>(id),
                                 static_cast<int>(state));
     }
 }

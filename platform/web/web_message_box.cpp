@@ -91,7 +91,7 @@ bool box_answered(void* context) {
 
 }  // namespace
 
-void WebMessageBoxAnswered(int box, int id) {
+void message_box_answered(int box, int id) {
     // The first answer closes the box; whatever follows before it is gone counts for nothing.
     for (OpenBox* open : open_boxes()) {
         if (open->number == box && open->answer == 0)
@@ -111,13 +111,13 @@ int WebMessageBox(HWND owner, const char* text, const char* caption, UINT type) 
     web_close_menus();
     // Win32 titles a box without a caption "Error"; an empty caption stays empty.
     OpenBox box{
-        web_message_box_open(WebHandle(owner), text ? text : "", caption ? caption : "Error",
+        web_message_box_open(handle_number(owner), text ? text : "", caption ? caption : "Error",
                              ids.data(), texts.data(), static_cast<int>(ids.size()),
                              defaultIndex < static_cast<int>(ids.size()) ? defaultIndex : 0,
                              escape_answer(choices), icon_for(type)),
         0};
     open_boxes().push_back(&box);
-    WebRunModalLoop(box_answered, &box);
+    run_modal_loop(box_answered, &box);
     open_boxes().pop_back();
     web_message_box_close(box.number);
     return box.answer;

@@ -49,7 +49,7 @@ void report_client_size(HWND hwnd, FrameState& frame) {
         return;
     frame.clientWidth = width;
     frame.clientHeight = height;
-    web_set_client_size(WebHandle(hwnd), width, height);
+    web_set_client_size(handle_number(hwnd), width, height);
     PlatformSetClientSize(hwnd, width, height);
     // A resized canvas is blank: have the program compose the whole client area again.
     PlatformExpose(hwnd);
@@ -67,7 +67,7 @@ void set_caption_icon(HWND hwnd, HICON icon) {
         rgba[4 * i + 2] = static_cast<std::uint8_t>(argb);
         rgba[4 * i + 3] = static_cast<std::uint8_t>(argb >> 24);
     }
-    web_set_frame_icon(WebHandle(hwnd), rgba.data(), image.width, image.height);
+    web_set_frame_icon(handle_number(hwnd), rgba.data(), image.width, image.height);
 }
 
 }  // namespace
@@ -76,13 +76,13 @@ void WebCreateTopLevel(HWND hwnd, const char* title, HICON icon, DWORD style) {
     FrameState frame;
     frame.style = style;
     frames()[hwnd] = frame;
-    web_create_frame(WebHandle(hwnd), title ? title : "", captioned(style) ? 1 : 0);
+    web_create_frame(handle_number(hwnd), title ? title : "", captioned(style) ? 1 : 0);
     set_caption_icon(hwnd, icon);
 }
 
 void WebDestroyTopLevel(HWND hwnd) {
     frames().erase(hwnd);
-    web_destroy_frame(WebHandle(hwnd));
+    web_destroy_frame(handle_number(hwnd));
 }
 
 void WebSetOuterGeometry(HWND hwnd, int, int, int width, int height) {
@@ -95,7 +95,7 @@ void WebSetOuterGeometry(HWND hwnd, int, int, int width, int height) {
     report_client_size(hwnd, it->second);
 }
 
-void WebMenuBarChanged(HWND hwnd, bool hasMenu) {
+void menu_bar_changed(HWND hwnd, bool hasMenu) {
     auto it = frames().find(hwnd);
     if (it == frames().end() || it->second.hasMenu == hasMenu)
         return;
@@ -105,12 +105,12 @@ void WebMenuBarChanged(HWND hwnd, bool hasMenu) {
 
 void WebShowTopLevel(HWND hwnd, int cmdShow) {
     if (frames().count(hwnd))
-        web_show_frame(WebHandle(hwnd), cmdShow == SW_HIDE ? 0 : 1);
+        web_show_frame(handle_number(hwnd), cmdShow == SW_HIDE ? 0 : 1);
 }
 
 void WebEnableTopLevel(HWND hwnd, BOOL enable) {
     if (frames().count(hwnd))
-        web_enable_frame(WebHandle(hwnd), enable ? 1 : 0);
+        web_enable_frame(handle_number(hwnd), enable ? 1 : 0);
 }
 
 void WebPresentSurface(HWND hwnd, RECT dirty) {
@@ -135,7 +135,7 @@ void WebPresentSurface(HWND hwnd, RECT dirty) {
             *out++ = 0xFF000000u | ((p & 0xFFu) << 16) | (p & 0xFF00u) | ((p >> 16) & 0xFFu);
         }
     }
-    web_put_pixels(WebHandle(hwnd), rgba.data(), left, top, width, bottom - top);
+    web_put_pixels(handle_number(hwnd), rgba.data(), left, top, width, bottom - top);
     static bool firstShown = false;
     if (!firstShown) {
         firstShown = true;
@@ -144,12 +144,12 @@ void WebPresentSurface(HWND hwnd, RECT dirty) {
 }
 
 void WebCaptureChanged(HWND hwnd) {
-    web_capture_pointer(WebHandle(hwnd));
+    web_capture_pointer(handle_number(hwnd));
 }
 
 void WebWaitForInput() {
     while (!PlatformHasPendingMessages()) {
-        if (WebDeliverEvents())
+        if (deliver_page_events())
             continue;
         web_wait_for_event();
     }
