@@ -221,7 +221,7 @@ var VexapegLibrary = {
         var enabled = !(child.state & (VX.MF_GRAYED | VX.MF_DISABLED));
         if (!enabled) row.classList.add('vx-grey');
         row.addEventListener('pointerenter', function() { VX.highlight(entries.indexOf(entry)); });
-        row.addEventListener('click', function() { VX.choose(entry); });
+        VX.onActivate(row, function() { VX.choose(entry); });
         entries.push(entry);
       });
       VX.menu = {frame: frame, item: item, popup: popup, entries: entries, bar: frame.menubar, current: -1};
@@ -323,10 +323,34 @@ var VexapegLibrary = {
         var close = VX.el('button', 'vx-close', bar);
         close.textContent = '\u00d7';
         close.setAttribute('aria-label', 'Close');
-        close.addEventListener('click', onClose);
+        VX.onActivate(close, onClose);
       }
       var body = VX.el('div', 'vx-body', frame);
       return {frame: frame, body: body};
+    },
+    // Calls fn for a click on the element, and for a finger or pen lifted where it went down
+    // on it: Chromium does not always turn a tap right after a drag on the canvas into a
+    // click, so a tap counts at its release and the click that may follow is not counted
+    // twice.
+    onActivate: function(element, fn) {
+      var downId = null;
+      var tappedAt = -1e9;
+      element.addEventListener('pointerdown', function(e) {
+        downId = e.pointerType === 'mouse' ? null : e.pointerId;
+      });
+      element.addEventListener('pointerup', function(e) {
+        if (downId === null || e.pointerId !== downId) return;
+        downId = null;
+        var r = element.getBoundingClientRect();
+        if (e.clientX < r.left || e.clientX >= r.right || e.clientY < r.top || e.clientY >= r.bottom) return;
+        if (element.disabled) return;
+        tappedAt = performance.now();
+        fn();
+      });
+      element.addEventListener('click', function() {
+        if (performance.now() - tappedAt < 800) return;
+        fn();
+      });
     },
     // Enter presses the focused button, else the default one, else gives `fallback`.
     enterTarget: function(body) {
@@ -457,7 +481,7 @@ var VexapegLibrary = {
     b.textContent = VX.str(text);
     b.hidden = true;
     b.tabIndex = -1;
-    b.addEventListener('click', function() { VX.push(VX.KIND.button, button); });
+    VX.onActivate(b, function() { VX.push(VX.KIND.button, button); });
     // A press on the button never reaches the canvas below it.
     b.addEventListener('pointerdown', function(e) { e.stopPropagation(); VX.closeMenus(); });
     VX.buttons[button] = b;
@@ -488,7 +512,7 @@ var VexapegLibrary = {
     var canvas = document.createElement('canvas');
     canvas.width = width;
     canvas.height = height;
-    var ctx = canvas.getContext('2d');
+    var ctx = canvas.getContext('2d', {willReadFrequently: true});
     ctx.fillStyle = '#e1e1e1';
     ctx.fillRect(0, 0, width, height);
     ctx.strokeStyle = '#adadad';
@@ -550,7 +574,7 @@ var VexapegLibrary = {
     b.style.top = y + 'px';
     b.style.width = width + 'px';
     b.style.height = height + 'px';
-    b.addEventListener('click', function() { VX.push(VX.KIND.dialog, dialog, id); });
+    VX.onActivate(b, function() { VX.push(VX.KIND.dialog, dialog, id); });
   },
   web_dialog_static: function(dialog, text, align, x, y, width, height, visible) {
     var d = VX.dialogs[dialog];
@@ -601,7 +625,7 @@ var VexapegLibrary = {
         b.type = 'button';
         b.dataset.id = id;
         VX.mnemonicText(b, label);
-        b.addEventListener('click', function() { answer(id); });
+        VX.onActivate(b, function() { answer(id); });
         if (isDefault) focus = b;
       })(HEAP32[(ids >> 2) + i], VX.str(HEAP32[(texts >> 2) + i]), i === defaultIndex);
     }

@@ -76,7 +76,18 @@ def test_first_frame_and_drag(ctx):
     play_and_compare(ctx, "web_first_drag")
 
 
-TESTS = [test_first_frame_and_drag]
+def test_whole_game_by_mouse(ctx):
+    """A whole game with the mouse and the menu keys, every shot equal to the Linux frame."""
+    play_and_compare(ctx, "web_game", ticks=1000)
+
+
+def test_whole_game_by_touch(ctx):
+    """The same game with a finger on a touch screen at device pixel ratio 2: every drag and
+    click a touch, the canvas's pixels the same."""
+    play_and_compare(ctx, "web_game", ticks=1000, touch=True, viewport=(700, 600), scale=2)
+
+
+TESTS = [test_first_frame_and_drag, test_whole_game_by_mouse, test_whole_game_by_touch]
 
 
 def main():

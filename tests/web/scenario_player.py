@@ -83,13 +83,17 @@ class Player:
         self.down = kind == "mousePressed" or (self.down and kind == "mouseMoved")
 
     def page_click(self, selector):
-        """A mouse click at the middle of the first element that matches."""
+        """A click (or a finger's tap) at the middle of the first element that matches."""
         rect = self.browser.js(
             "const e = document.querySelector(arguments[0]); if (!e) return null;"
             "const r = e.getBoundingClientRect(); return [r.left + r.width / 2, r.top + r.height / 2];",
             selector)
         if rect is None:
             raise AssertionError(f"nothing on the page matches {selector}")
+        if self.touch:
+            for kind, points in (("touchStart", [{"x": rect[0], "y": rect[1], "id": 1}]), ("touchEnd", [])):
+                self.browser.cdp("Input.dispatchTouchEvent", {"type": kind, "touchPoints": points})
+            return
         for kind in ("mousePressed", "mouseReleased"):
             self.browser.cdp("Input.dispatchMouseEvent", {"type": kind, "x": rect[0], "y": rect[1],
                                                           "button": "left", "clickCount": 1})
