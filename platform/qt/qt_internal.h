@@ -114,7 +114,7 @@ void QtCaptureChanged(HWND hwnd);
 void QtWaitForInput();
 
 // qt_keys.cpp: a key event of hwnd's frame window as the window system's key input.
-void QtForwardKey(HWND hwnd, const QKeyEvent* event, bool press);
+void forward_key(HWND hwnd, const QKeyEvent* event, bool press);
 
 // qt_menus.cpp
 void QtSetMenu(HWND hwnd, HMENU menu);

@@ -60,7 +60,7 @@ void forward_characters(HWND hwnd, const QKeyEvent* event) {
 
 }  // namespace
 
-void QtForwardKey(HWND hwnd, const QKeyEvent* event, bool press) {
+void forward_key(HWND hwnd, const QKeyEvent* event, bool press) {
     // X11 repeats a held key as release and press pairs; Win32 only repeats the press.
     if (!press && event->isAutoRepeat()) {
         return;

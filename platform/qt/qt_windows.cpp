@@ -205,11 +205,11 @@ void TopLevelWindow::closeEvent(QCloseEvent* event) {
 
 // Keys that no child widget took (none of ours takes any) reach the frame window.
 void TopLevelWindow::keyPressEvent(QKeyEvent* event) {
-    QtForwardKey(hwnd_, event, true);
+    forward_key(hwnd_, event, true);
 }
 
 void TopLevelWindow::keyReleaseEvent(QKeyEvent* event) {
-    QtForwardKey(hwnd_, event, false);
+    forward_key(hwnd_, event, false);
 }
 
 void TopLevelWindow::setInputEnabled(bool enabled) {
