@@ -62,6 +62,23 @@ for dll in $imports; do
     esac
 done
 
+# The variant's code stays out of the shipped program: its import and the variable's name are
+# in vexapeg-fixed-tick.exe, and nowhere in vexapeg.exe.
+if [ -n "$tick_exe" ]; then
+    for file in "$tick_exe" "$exe"; do
+        traces=0
+        grep -qw GetEnvironmentVariableA <<<"$(x86_64-w64-mingw32-objdump -p "$file")" &&
+            traces=$((traces + 1))
+        grep -qa VEXAPEG_TICK_COUNT "$file" && traces=$((traces + 1))
+        case $file:$traces in
+            "$tick_exe":2 | "$exe":0) ;;
+            "$tick_exe":*) die "$(basename "$file") does not read VEXAPEG_TICK_COUNT" ;;
+            *) die "$(basename "$file") holds the fixed tick count's code" ;;
+        esac
+    done
+    echo "vexapeg.exe: no trace of the fixed tick count (GetEnvironmentVariableA, VEXAPEG_TICK_COUNT)"
+fi
+
 linux_pid=''
 cleanup() {
     local status=$?
