@@ -19,6 +19,7 @@ enum EventKind {
     kCaptureLost = 6,    // the page lost the pointer or the focus
     kCloseRequest = 7,   // a dialog's close box
     kExpose = 8,         // the canvas must be shown again
+    kKey = 9,            // message (WM_KEYDOWN, WM_KEYUP, WM_CHAR, ...), key, repeated
 };
 
 const PlatformBackend web_backend = {
@@ -58,6 +59,10 @@ void deliver(const int* fields) {
             break;
         case kExpose:
             PlatformExpose(hwnd);
+            break;
+        case kKey:
+            PlatformKeyInput(hwnd, static_cast<UINT>(fields[2]), static_cast<WPARAM>(fields[3]),
+                             fields[4] != 0);
             break;
         default:
             break;

@@ -168,6 +168,7 @@ var VexapegLibrary = {
         if (VX.menu && !VX.menu.bar.contains(event.target)) VX.closeMenus();
       }, true);
       document.addEventListener('keydown', VX.onKeyDown, true);
+      document.addEventListener('keyup', VX.onKeyUp, true);
     },
 
     // Menus: the bar's items, each popup with its items; Alt with a mnemonic opens a popup.
@@ -276,7 +277,48 @@ var VexapegLibrary = {
           }
         }
       }
-      if (Module['vexapegKey']) Module['vexapegKey'](event);
+      VX.keyToProgram(event, true);
+    },
+    onKeyUp: function(event) {
+      if (VX.menu || VX.topModal()) return;
+      VX.keyToProgram(event, false);
+    },
+    // Win32's virtual-key codes of the named keys, by DOM key name.
+    VK: {Backspace: 8, Tab: 9, Enter: 13, Shift: 16, Control: 17, Alt: 18, Escape: 27, ' ': 32,
+         PageUp: 33, PageDown: 34, End: 35, Home: 36, ArrowLeft: 37, ArrowUp: 38,
+         ArrowRight: 39, ArrowDown: 40, Insert: 45, Delete: 46},
+    virtualKey: function(event) {
+      var numpad = /^Numpad([0-9])$/.exec(event.code || '');
+      if (numpad && event.key === numpad[1]) return 0x60 + Number(numpad[1]);
+      if (/^F([1-9]|1[0-2])$/.test(event.key)) return 0x6F + Number(event.key.slice(1));
+      if (event.key.length === 1 && /[a-z0-9]/i.test(event.key)) return event.key.toUpperCase().charCodeAt(0);
+      return VX.VK[event.key] || 0;
+    },
+    // A key of the page for the program's focused window: WM_KEYDOWN or WM_KEYUP (the system
+    // kinds with Alt), then WM_CHAR for a character it typed (Latin-1, no Alt or Ctrl).
+    keyToProgram: function(event, down) {
+      var frame = null;
+      for (var h in VX.frames) {
+        var f = VX.frames[h];
+        if (f.slot.parentNode && !f.slot.hidden && f.enabled) frame = f;
+      }
+      if (!frame) return;
+      var vk = VX.virtualKey(event);
+      var system = event.altKey;
+      if (vk) {
+        var message = down ? (system ? 0x104 : 0x100) : (system ? 0x105 : 0x101);
+        VX.push(VX.KIND.key, frame.hwnd, message, vk, down && event.repeat ? 1 : 0);
+      }
+      if (down && !system && !event.ctrlKey && !event.metaKey) {
+        var text = event.key === 'Enter' ? '\r' : event.key === 'Backspace' ? '\b' :
+                   event.key === 'Escape' ? '\x1b' : event.key === 'Tab' ? '\t' : event.key;
+        var code = text.length === 1 ? text.charCodeAt(0) : 0;
+        if ((code >= 1 && code < 0x80) || (code >= 0xA0 && code <= 0xFF))
+          VX.push(VX.KIND.key, frame.hwnd, 0x102, code, event.repeat ? 1 : 0);
+      }
+      // Keys the game may take (arrows, space, Backspace) must not scroll or leave the page;
+      // Tab still moves the page's focus.
+      if (vk && vk !== 9 && !event.ctrlKey && !event.metaKey) event.preventDefault();
     },
     menuKey: function(m, event) {
       var titles = m.frame.menuTitles;

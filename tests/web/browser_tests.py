@@ -1,12 +1,15 @@
 #!/usr/bin/python3
 """The browser build's tests in headless Chromium, against a site folder served on
-127.0.0.1: every frame the canvas shows at a scenario's shots equals the frame that the
-Linux build's window system and GDI (the headless player) compose for the same steps and tick
-count, every pixel but the push button's face; plus the page's own behaviour. Any console
-error or uncaught exception fails the test that caused it.
-    browser_tests.py SITE_DIR HEADLESS_PLAYER [TEST ...]
-Writes its pictures to a temporary folder, kept and named when a test fails."""
+127.0.0.1: every frame the canvas shows at a scenario's shots equals the Linux build's frame
+of the same step and tick count, every pixel but the push button's face (the Linux build in
+Xvfb played by tests/e2e/scenario.sh, and for the first frames also the frames its window
+system and GDI compose headless); plus the page's own behaviour. Any console error or uncaught
+exception fails the test that caused it.
+    browser_tests.py SITE_DIR NATIVE_BUILD_DIR [TEST ...]
+NATIVE_BUILD_DIR holds the Linux game (vexapeg) and tests/web/web_headless_player. Writes its
+pictures to a temporary folder, kept and named when a test fails."""
 
+import argparse
 import os
 import shutil
 import subprocess
@@ -28,20 +31,54 @@ TICKS = 4242
 
 
 class Context:
-    def __init__(self, site, player, work):
-        self.site, self.player, self.work = site, player, work
+    def __init__(self, site, native, work):
+        self.site, self.work = site, work
+        self.game = os.path.join(native, "vexapeg")
+        self.player = os.path.join(native, "tests", "web", "web_headless_player")
         self.server = browser.Server(site)
+        self.references = {}
 
     def page(self, ticks=TICKS, extra=""):
         return self.server.url(f"index.html?tick={ticks}&offline=no{extra}")
 
-    def reference(self, steps_file, ticks, out):
-        os.makedirs(os.path.join(out, "shots"), exist_ok=True)
+    def headless(self, name, ticks):
+        """The headless player's run of a scenario, as scenario.sh lays a run out."""
+        out = os.path.join(self.work, f"{name}-{ticks}", "headless")
+        if out in self.references:
+            return out
+        steps_file = os.path.join(SCENARIOS, name + ".steps")
+        frames = os.path.join(out, "frames")
+        os.makedirs(frames)
+        os.makedirs(os.path.join(out, "shots"))
         run = subprocess.run([self.player, "--ticks", str(ticks), "--steps", steps_file,
-                              "--out", os.path.join(out, "shots")],
-                             capture_output=True, text=True, timeout=120)
+                              "--out", frames], capture_output=True, text=True, timeout=120)
         if run.returncode != 0:
             raise AssertionError(f"headless player failed: {run.stderr}")
+        shots = [w[1] for _, w in scenario_player.read_steps(steps_file) if w[0] == "shot"]
+        for shot in shots:
+            picture = parity_compare.read_ppm(os.path.join(frames, shot + ".ppm"))
+            parity_compare.write_png(os.path.join(out, "shots", shot + ".png"), picture)
+        with open(os.path.join(out, "shots.txt"), "w") as f:
+            f.write("".join(s + "\n" for s in shots))
+        self.references[out] = True
+        return out
+
+    def linux(self, name, ticks):
+        """The Linux build's run of a scenario in Xvfb (tests/e2e/scenario.sh)."""
+        out = os.path.join(self.work, f"{name}-{ticks}", "linux")
+        if out in self.references:
+            return out
+        script = ('source "$1/xvfb.sh"; trap stop_xvfb EXIT; '
+                  'start_xvfb "$2" web 1600x1200x24 || exit 1; export DISPLAY=$xvfb_display; '
+                  '"$1/scenario.sh" "$3" "$4" env QT_QPA_PLATFORM=xcb VEXAPEG_TICK_COUNT="$5" "$6"')
+        e2e = os.path.join(HERE, "..", "e2e")
+        run = subprocess.run(["bash", "-c", script, "bash", e2e, self.work,
+                              os.path.join(SCENARIOS, name + ".steps"), out, str(ticks), self.game],
+                             capture_output=True, text=True, timeout=300)
+        if run.returncode != 0:
+            raise AssertionError(f"scenario.sh failed: {run.stdout}{run.stderr}")
+        self.references[out] = True
+        return out
 
 
 def check_console(b, allowed=()):
@@ -51,40 +88,46 @@ def check_console(b, allowed=()):
         raise AssertionError("console errors: " + "; ".join(t for _, t in bad))
 
 
-def play_and_compare(ctx, name, ticks=TICKS, touch=False, viewport=(900, 700), scale=1):
-    """Plays tests/e2e/scenarios/NAME.steps in the browser and on the headless player and
-    compares every shot."""
-    steps_file = os.path.join(SCENARIOS, name + ".steps")
-    out = os.path.join(ctx.work, name + ("-touch" if touch else ""))
-    ctx.reference(steps_file, ticks, os.path.join(out, "linux"))
+def compare(run, reference, out):
+    result = parity_compare.cmd_compare(argparse.Namespace(
+        first=run, second=reference, out=out, shown=8, shots=None))
+    if result:
+        raise AssertionError(f"the canvas differs from {reference} (pictures in {out})")
+
+
+def play_in_browser(ctx, name, ticks, touch=False, viewport=(900, 700), scale=1):
+    """Plays tests/e2e/scenarios/NAME.steps in the browser; returns the run's folder."""
+    out = os.path.join(ctx.work, f"{name}-{ticks}", "browser-touch" if touch else "browser")
     b = browser.Browser(*viewport, scale=scale, touch=touch)
     try:
         b.open(ctx.page(ticks))
-        shots = scenario_player.Player(b, touch=touch).play(
-            scenario_player.read_steps(steps_file), os.path.join(out, "browser"))
+        scenario_player.Player(b, touch=touch).play(
+            scenario_player.read_steps(os.path.join(SCENARIOS, name + ".steps")), out)
         check_console(b)
     finally:
         b.close()
-    total = parity_compare.compare_sides([os.path.join(out, "browser"), os.path.join(out, "linux")],
-                                         shots, out)
-    if total:
-        raise AssertionError(f"{total} pixels differ from the Linux frames (pictures in {out})")
+    return out
 
 
 def test_first_frame_and_drag(ctx):
-    """The first frame, a mid-drag frame and the set peg equal the Linux build's."""
-    play_and_compare(ctx, "web_first_drag")
+    """The first frame, a mid-drag frame and the set peg equal the Linux build's, in Xvfb
+    and as its window system composes them headless."""
+    run = play_in_browser(ctx, "web_first_drag", TICKS)
+    compare(run, ctx.headless("web_first_drag", TICKS), run + "-vs-headless")
+    compare(run, ctx.linux("web_first_drag", TICKS), run + "-vs-linux")
 
 
 def test_whole_game_by_mouse(ctx):
     """A whole game with the mouse and the menu keys, every shot equal to the Linux frame."""
-    play_and_compare(ctx, "web_game", ticks=1000)
+    run = play_in_browser(ctx, "web_game", 1000)
+    compare(run, ctx.linux("web_game", 1000), run + "-vs-linux")
 
 
 def test_whole_game_by_touch(ctx):
     """The same game with a finger on a touch screen at device pixel ratio 2: every drag and
     click a touch, the canvas's pixels the same."""
-    play_and_compare(ctx, "web_game", ticks=1000, touch=True, viewport=(700, 600), scale=2)
+    run = play_in_browser(ctx, "web_game", 1000, touch=True, viewport=(700, 600), scale=2)
+    compare(run, ctx.linux("web_game", 1000), run + "-vs-linux")
 
 
 TESTS = [test_first_frame_and_drag, test_whole_game_by_mouse, test_whole_game_by_touch]
@@ -93,10 +136,10 @@ TESTS = [test_first_frame_and_drag, test_whole_game_by_mouse, test_whole_game_by
 def main():
     if len(sys.argv) < 3:
         sys.exit(__doc__)
-    site, player = sys.argv[1], sys.argv[2]
+    site, native = sys.argv[1], sys.argv[2]
     chosen = sys.argv[3:]
     work = tempfile.mkdtemp(prefix="vexapeg-web-tests-")
-    ctx = Context(site, player, work)
+    ctx = Context(site, native, work)
     failed = []
     try:
         for test in TESTS:

@@ -2,9 +2,14 @@
 the DevTools protocol: the mouse with Input.dispatchMouseEvent, or a finger with
 Input.dispatchTouchEvent, keys with Input.dispatchKeyEvent (xdotool's spelling, modifiers
 included), and message boxes and dialogs answered with a click on their OK button. Each shot
-is the canvas read back, written as shots/NAME.ppm under the output folder."""
+is the canvas read back, written as shots/NAME.png under the output folder with the list of
+shots in shots.txt, as tests/e2e/scenario.sh writes them."""
 
 import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+import parity_compare  # noqa: E402
 
 # Modifier bits of Input.dispatchKeyEvent.
 MODIFIERS = {"alt": 1, "ctrl": 2, "control": 2, "super": 4, "meta": 4, "shift": 8}
@@ -43,12 +48,6 @@ def key_parts(name):
     if len(name) == 1 and name.isdigit():
         return name, "Digit" + name, ord(name), name
     raise ValueError(f"no key named {name}")
-
-
-def write_ppm(path, width, height, rgb):
-    with open(path, "wb") as f:
-        f.write(b"P6\n%d %d\n255\n" % (width, height))
-        f.write(rgb)
 
 
 class Player:
@@ -158,11 +157,14 @@ class Player:
                 elif kind == "shot":
                     self.browser.settle()
                     width, height, rgb = self.browser.canvas()
-                    write_ppm(os.path.join(out_dir, "shots", args[0] + ".ppm"), width, height, rgb)
+                    parity_compare.write_png(os.path.join(out_dir, "shots", args[0] + ".png"),
+                                             parity_compare.Picture(width, height, rgb))
                     shots.append(args[0])
                 else:
                     raise ValueError(f"unknown step {' '.join(words)}")
             except (ValueError, TypeError, KeyError) as e:
                 raise AssertionError(f"step at line {number}: {e}")
             self.browser.settle()
+        with open(os.path.join(out_dir, "shots.txt"), "w") as f:
+            f.write("".join(name + "\n" for name in shots))
         return shots
