@@ -81,6 +81,8 @@ ClientArea::ClientArea(HWND hwnd, QWidget* parent) : QWidget(parent), hwnd_(hwnd
 
 void ClientArea::surfacePresented(const RECT& dirty) {
     presented_ = true;
+    if (dirty.left >= dirty.right || dirty.top >= dirty.bottom)
+        return;
     QRect rect(QPoint(dirty.left, dirty.top), QPoint(dirty.right - 1, dirty.bottom - 1));
     update(rect.intersected(this->rect()));
 }
@@ -96,7 +98,7 @@ void ClientArea::paintEvent(QPaintEvent* event) {
     PixelView view{};
     HBITMAP surface = PlatformWindowSurface(hwnd_);
     QRect shown;
-    if (surface && PlatformBitmapPixels(surface, &view)) {
+    if (surface && PlatformReadBitmapPixels(surface, &view)) {
         // The surface's own pixels, no copy; a high-density screen scales them by its whole
         // device pixel ratio, and with no smoothing hint each becomes a block of pixels.
         QImage image(reinterpret_cast<const uchar*>(view.pixels), view.width, view.height,
@@ -356,8 +358,12 @@ void QtEnableTopLevel(HWND hwnd, BOOL enable) {
 
 void QtPresentSurface(HWND hwnd, RECT dirty) {
     TopLevelWindow* window = QtFindTopLevel(hwnd);
-    if (window)
-        window->client()->surfacePresented(dirty);
+    if (!window)
+        return;
+    // A frame drawn whole often changes a few pixels of it: Qt repaints and sends the X
+    // server only those.
+    const RECT changed = PlatformTakeSurfaceChanges(PlatformWindowSurface(hwnd), dirty);
+    window->client()->surfacePresented(changed);
 }
 
 void QtCaptureChanged(HWND hwnd) {
