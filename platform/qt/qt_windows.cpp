@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -35,25 +36,6 @@ QString latin1(const char* text) {
     return QString::fromLatin1(text ? text : "");
 }
 
-Qt::WindowFlags flags_for_style(DWORD style) {
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
-    bool caption = (style & WS_CAPTION) == WS_CAPTION || (style & WS_POPUP) == 0;
-    if (caption) {
-        flags |= Qt::WindowTitleHint;
-    } else {
-        flags |= Qt::FramelessWindowHint;
-    }
-    // As in Win32, the minimise and maximise boxes come only with the system menu.
-    if (caption && (style & WS_SYSMENU)) {
-        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-        if (style & WS_MINIMIZEBOX)
-            flags |= Qt::WindowMinimizeButtonHint;
-        if (style & WS_MAXIMIZEBOX)
-            flags |= Qt::WindowMaximizeButtonHint;
-    }
-    return flags;
-}
-
 // With VEXAPEG_STARTUP_PROBE set, the first frame that shows a composed surface writes its
 // CLOCK_MONOTONIC time to stderr once the frame has reached the display, for the start-up
 // measurement.
@@ -72,6 +54,38 @@ void report_first_frame() {
 }
 
 }  // namespace
+
+Qt::WindowFlags QtWindowFlags(DWORD style, Qt::WindowType type) {
+    Qt::WindowFlags flags = type | Qt::CustomizeWindowHint;
+    const bool caption = (style & WS_CAPTION) == WS_CAPTION || (style & WS_POPUP) == 0;
+    if (caption) {
+        flags |= Qt::WindowTitleHint;
+    } else {
+        flags |= Qt::FramelessWindowHint;
+    }
+    // As in Win32, the minimise and maximise boxes come only with the system menu.
+    if (caption && (style & WS_SYSMENU)) {
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (style & WS_MINIMIZEBOX)
+            flags |= Qt::WindowMinimizeButtonHint;
+        if (style & WS_MAXIMIZEBOX)
+            flags |= Qt::WindowMaximizeButtonHint;
+    }
+    return flags;
+}
+
+void QtKeepUnminimized(QWidget* window, DWORD style, const QEvent* event) {
+    if (event->type() != QEvent::WindowStateChange || (style & WS_MINIMIZEBOX) ||
+        !window->isMinimized())
+        return;
+    // Restored once the window manager has finished minimising; a window manager that
+    // minimises a dialog with its owner restores the owner with it.
+    QPointer<QWidget> target(window);
+    QTimer::singleShot(0, window, [target] {
+        if (target && target->isMinimized())
+            target->setWindowState(target->windowState() & ~Qt::WindowMinimized);
+    });
+}
 
 ClientArea::ClientArea(HWND hwnd, QWidget* parent) : QWidget(parent), hwnd_(hwnd) {
     setObjectName(QStringLiteral("client"));
@@ -140,7 +154,10 @@ void ClientArea::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 TopLevelWindow::TopLevelWindow(HWND hwnd, DWORD style)
-    : QWidget(nullptr, flags_for_style(style)), hwnd_(hwnd), client_(new ClientArea(hwnd, this)) {
+    : QWidget(nullptr, QtWindowFlags(style, Qt::Window)),
+      hwnd_(hwnd),
+      style_(style),
+      client_(new ClientArea(hwnd, this)) {
     setObjectName(QStringLiteral("topLevel"));
     setAttribute(Qt::WA_DeleteOnClose, false);
 }
@@ -239,6 +256,7 @@ bool TopLevelWindow::eventFilter(QObject* watched, QEvent* event) {
 
 bool TopLevelWindow::event(QEvent* event) {
     const bool handled = QWidget::event(event);
+    QtKeepUnminimized(this, style_, event);
     if (event->type() == QEvent::Move || event->type() == QEvent::Show) {
         if (currentFrame() != appliedFrame_) {
             // The window manager's frame is known now (or changed): fit the requested outer
