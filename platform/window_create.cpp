@@ -108,7 +108,7 @@ Window* add_window(WindowClass* windowClass, DWORD exStyle, LPCSTR name, DWORD s
                    Window* parent, HWND owner, HMENU menu) {
     auto record = std::make_unique<Window>();
     Window* window = record.get();
-    window->handle = reinterpret_cast<HWND>(NewHandleBits(HandleKind::Window));
+    window->handle = reinterpret_cast<HWND>(new_handle_bits(HandleKind::Window));
     window->windowClass = windowClass;
     if (name != nullptr && !IS_INTRESOURCE(name)) {
         window->title = name;

@@ -21,7 +21,7 @@ namespace window_system {
 // Handles carry a serial that is never reused, so a destroyed window's handle stays dead,
 // and a kind in bits 20..23 that no GDI handle uses, so a wrong-kind handle finds nothing.
 enum class HandleKind : std::uintptr_t { Window = 8, Menu = 9, Cursor = 10 };
-std::uintptr_t NewHandleBits(HandleKind kind);
+std::uintptr_t new_handle_bits(HandleKind kind);
 
 struct WindowClass {
     std::string name;
@@ -194,7 +194,7 @@ void reset_tick_count();
 // Resets the window system to a fresh state (no windows, classes, menus, queue).
 void reset_window_system();
 
-// The null backend's part of the test driver, kept in null_backend.cpp.
+// The null backend's part of the test driver's reset, kept in null_backend_test_hooks.cpp.
 void reset_null_backend();
 
 }  // namespace window_system

@@ -20,7 +20,7 @@ const HINSTANCE kModule = reinterpret_cast<HINSTANCE>(std::uintptr_t{0x00400000}
 
 }  // namespace
 
-std::uintptr_t NewHandleBits(HandleKind kind) {
+std::uintptr_t new_handle_bits(HandleKind kind) {
     static std::uintptr_t serial = 0;
     ++serial;
     return (serial << kSerialShift) | (static_cast<std::uintptr_t>(kind) << kKindShift);

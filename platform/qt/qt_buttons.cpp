@@ -113,7 +113,7 @@ QPushButton* QtButtonWidget(HWND button) {
 }
 
 void QtCreateButton(HWND button, HWND topLevel, const char* text, RECT rect, DWORD style) {
-    TopLevelWindow* window = QtFindTopLevel(topLevel);
+    TopLevelWindow* window = find_top_level_window(topLevel);
     if (!window)
         return;
     auto* push = new QPushButton(QString::fromLatin1(text ? text : ""), window->client());

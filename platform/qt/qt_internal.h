@@ -92,22 +92,22 @@ private:
 // The Qt window flags of a window of this style, drawn as Win32 draws it: a caption with the
 // system menu and the close box, the minimise box only with WS_MINIMIZEBOX, the maximise box
 // only with WS_MAXIMIZEBOX (window managers may still show what they always show).
-Qt::WindowFlags QtWindowFlags(DWORD style, Qt::WindowType type);
+Qt::WindowFlags window_flags_for_style(DWORD style, Qt::WindowType type);
 // For a window's event handler: a window without WS_MINIMIZEBOX that the window manager
 // minimised anyway (its title bar may offer it regardless) comes back at once.
-void QtKeepUnminimized(QWidget* window, DWORD style, const QEvent* event);
+void keep_unminimized(QWidget* window, DWORD style, const QEvent* event);
 
 // The live top-level widget of a window handle; null for unknown or destroyed windows.
-TopLevelWindow* QtFindTopLevel(HWND hwnd);
-std::vector<TopLevelWindow*> QtAllTopLevels();
+TopLevelWindow* find_top_level_window(HWND hwnd);
+std::vector<TopLevelWindow*> all_top_level_windows();
 
 // An HICON as a QIcon with every size the resources hold, and as one pixmap of a size.
-QIcon QtIconFromHandle(HICON icon);
-QPixmap QtIconPixmap(HICON icon, int size);
+QIcon icon_from_handle(HICON icon);
+QPixmap icon_pixmap(HICON icon, int size);
 
 // Runs Qt's event loop until the predicate holds, dispatching the window system's queue
 // between events, never spinning while both are idle.
-void QtRunModalLoop(bool (*done)(void* context), void* context);
+void run_modal_loop(bool (*done)(void* context), void* context);
 
 // qt_windows.cpp
 void QtCreateTopLevel(HWND hwnd, const char* title, HICON icon, DWORD style);

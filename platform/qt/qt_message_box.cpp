@@ -94,7 +94,8 @@ public:
     static constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
 
     MessageBoxDialog(QWidget* parent, int escapeAnswer)
-        : QDialog(parent, QtWindowFlags(kStyle, Qt::Dialog)), escapeAnswer_(escapeAnswer) {}
+        : QDialog(parent, window_flags_for_style(kStyle, Qt::Dialog)),
+          escapeAnswer_(escapeAnswer) {}
 
     int answer() const { return answer_; }
     // The first answer closes the box; whatever follows before it is gone counts for nothing.
@@ -122,7 +123,7 @@ protected:
 
     void changeEvent(QEvent* event) override {
         QDialog::changeEvent(event);
-        QtKeepUnminimized(this, kStyle, event);
+        keep_unminimized(this, kStyle, event);
     }
 
 private:
@@ -194,7 +195,7 @@ MessageBoxDialog* build_box(QWidget* parent, const char* text, const char* capti
 
 int QtMessageBox(HWND owner, const char* text, const char* caption, UINT type) {
     // The window system hands over the owner's top-level window (or none).
-    TopLevelWindow* window = QtFindTopLevel(owner);
+    TopLevelWindow* window = find_top_level_window(owner);
     MessageBoxDialog* box = build_box(window, text, caption, type);
     // A box blocks its owner only; without one the program's windows stay usable, as in
     // Win32, unless the flags ask for the whole task.
@@ -204,7 +205,7 @@ int QtMessageBox(HWND owner, const char* text, const char* caption, UINT type) {
         box->setWindowModality(Qt::WindowModal);
     }
     box->show();
-    QtRunModalLoop(box_answered, box);
+    run_modal_loop(box_answered, box);
     const int answer = box->answer();
     box->hide();
     box->deleteLater();

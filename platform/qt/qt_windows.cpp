@@ -55,7 +55,7 @@ void report_first_frame() {
 
 }  // namespace
 
-Qt::WindowFlags QtWindowFlags(DWORD style, Qt::WindowType type) {
+Qt::WindowFlags window_flags_for_style(DWORD style, Qt::WindowType type) {
     Qt::WindowFlags flags = type | Qt::CustomizeWindowHint;
     const bool caption = (style & WS_CAPTION) == WS_CAPTION || (style & WS_POPUP) == 0;
     if (caption) {
@@ -74,7 +74,7 @@ Qt::WindowFlags QtWindowFlags(DWORD style, Qt::WindowType type) {
     return flags;
 }
 
-void QtKeepUnminimized(QWidget* window, DWORD style, const QEvent* event) {
+void keep_unminimized(QWidget* window, DWORD style, const QEvent* event) {
     if (event->type() != QEvent::WindowStateChange || (style & WS_MINIMIZEBOX) ||
         !window->isMinimized())
         return;
@@ -154,7 +154,7 @@ void ClientArea::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 TopLevelWindow::TopLevelWindow(HWND hwnd, DWORD style)
-    : QWidget(nullptr, QtWindowFlags(style, Qt::Window)),
+    : QWidget(nullptr, window_flags_for_style(style, Qt::Window)),
       hwnd_(hwnd),
       style_(style),
       client_(new ClientArea(hwnd, this)) {
@@ -256,7 +256,7 @@ bool TopLevelWindow::eventFilter(QObject* watched, QEvent* event) {
 
 bool TopLevelWindow::event(QEvent* event) {
     const bool handled = QWidget::event(event);
-    QtKeepUnminimized(this, style_, event);
+    keep_unminimized(this, style_, event);
     if (event->type() == QEvent::Move || event->type() == QEvent::Show) {
         if (currentFrame() != appliedFrame_) {
             // The window manager's frame is known now (or changed): fit the requested outer
@@ -269,12 +269,12 @@ bool TopLevelWindow::event(QEvent* event) {
     return handled;
 }
 
-TopLevelWindow* QtFindTopLevel(HWND hwnd) {
+TopLevelWindow* find_top_level_window(HWND hwnd) {
     auto it = top_levels().find(hwnd);
     return it == top_levels().end() ? nullptr : it->second;
 }
 
-std::vector<TopLevelWindow*> QtAllTopLevels() {
+std::vector<TopLevelWindow*> all_top_level_windows() {
     std::vector<TopLevelWindow*> windows;
     for (const auto& entry : top_levels())
         windows.push_back(entry.second);
@@ -282,20 +282,20 @@ std::vector<TopLevelWindow*> QtAllTopLevels() {
 }
 
 QWidget* QtTopLevelWidget(HWND topLevel) {
-    return QtFindTopLevel(topLevel);
+    return find_top_level_window(topLevel);
 }
 
 QWidget* QtClientWidget(HWND topLevel) {
-    TopLevelWindow* window = QtFindTopLevel(topLevel);
+    TopLevelWindow* window = find_top_level_window(topLevel);
     return window ? window->client() : nullptr;
 }
 
 QMenuBar* QtMenuBar(HWND topLevel) {
-    TopLevelWindow* window = QtFindTopLevel(topLevel);
+    TopLevelWindow* window = find_top_level_window(topLevel);
     return window ? window->menuBar() : nullptr;
 }
 
-QPixmap QtIconPixmap(HICON icon, int size) {
+QPixmap icon_pixmap(HICON icon, int size) {
     IconImageResource image{};
     if (!icon || !PlatformIconImage(icon, size, &image) || !image.pixels)
         return QPixmap();
@@ -304,11 +304,11 @@ QPixmap QtIconPixmap(HICON icon, int size) {
     return QPixmap::fromImage(argb.copy());
 }
 
-QIcon QtIconFromHandle(HICON icon) {
+QIcon icon_from_handle(HICON icon) {
     QIcon result;
     QList<int> seen;
     for (int size : {16, 32, 48, 64, 128, 256}) {
-        QPixmap pixmap = QtIconPixmap(icon, size);
+        QPixmap pixmap = icon_pixmap(icon, size);
         if (pixmap.isNull() || seen.contains(pixmap.width()))
             continue;
         seen.append(pixmap.width());
@@ -321,12 +321,12 @@ void QtCreateTopLevel(HWND hwnd, const char* title, HICON icon, DWORD style) {
     auto* window = new TopLevelWindow(hwnd, style);
     window->setWindowTitle(latin1(title));
     if (icon)
-        window->setWindowIcon(QtIconFromHandle(icon));
+        window->setWindowIcon(icon_from_handle(icon));
     top_levels()[hwnd] = window;
 }
 
 void QtDestroyTopLevel(HWND hwnd) {
-    TopLevelWindow* window = QtFindTopLevel(hwnd);
+    TopLevelWindow* window = find_top_level_window(hwnd);
     if (!window)
         return;
     top_levels().erase(hwnd);
@@ -341,13 +341,13 @@ void QtDestroyTopLevel(HWND hwnd) {
 }
 
 void QtSetOuterGeometry(HWND hwnd, int x, int y, int width, int height) {
-    TopLevelWindow* window = QtFindTopLevel(hwnd);
+    TopLevelWindow* window = find_top_level_window(hwnd);
     if (window)
         window->requestOuterGeometry(QRect(x, y, width, height));
 }
 
 void QtShowTopLevel(HWND hwnd, int cmdShow) {
-    TopLevelWindow* window = QtFindTopLevel(hwnd);
+    TopLevelWindow* window = find_top_level_window(hwnd);
     if (!window)
         return;
     switch (cmdShow) {
@@ -369,13 +369,13 @@ void QtShowTopLevel(HWND hwnd, int cmdShow) {
 }
 
 void QtEnableTopLevel(HWND hwnd, BOOL enable) {
-    TopLevelWindow* window = QtFindTopLevel(hwnd);
+    TopLevelWindow* window = find_top_level_window(hwnd);
     if (window)
         window->setInputEnabled(enable != FALSE);
 }
 
 void QtPresentSurface(HWND hwnd, RECT dirty) {
-    TopLevelWindow* window = QtFindTopLevel(hwnd);
+    TopLevelWindow* window = find_top_level_window(hwnd);
     if (!window)
         return;
     // A frame drawn whole often changes a few pixels of it: Qt repaints and sends the X
@@ -385,7 +385,7 @@ void QtPresentSurface(HWND hwnd, RECT dirty) {
 }
 
 void QtCaptureChanged(HWND hwnd) {
-    TopLevelWindow* window = QtFindTopLevel(hwnd);
+    TopLevelWindow* window = find_top_level_window(hwnd);
     ClientArea* target = window ? window->client() : nullptr;
     if (target == grabbing_client)
         return;
