@@ -255,8 +255,9 @@ bool TopLevelWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool TopLevelWindow::event(QEvent* event) {
-    const bool handled = QWidget::event(event);
+    // Before the base class, which may delete the window (a deferred delete).
     keep_unminimized(this, style_, event);
+    const bool handled = QWidget::event(event);
     if (event->type() == QEvent::Move || event->type() == QEvent::Show) {
         if (currentFrame() != appliedFrame_) {
             // The window manager's frame is known now (or changed): fit the requested outer
