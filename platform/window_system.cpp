@@ -222,6 +222,8 @@ void reset_window_system() {
     s.quitPending = false;
     s.quitCode = 0;
     s.capture = nullptr;
+    s.focus = nullptr;
+    s.active = nullptr;
     s.leftButtonDown = false;
     s.cursor = POINT{0, 0};
     s.nextAtom = 0xC000;

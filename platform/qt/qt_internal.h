@@ -13,6 +13,7 @@
 #include "platform/backend.h"
 
 class QAction;
+class QKeyEvent;
 class QMenuBar;
 class QPushButton;
 
@@ -68,6 +69,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -118,6 +121,9 @@ void QtEnableTopLevel(HWND hwnd, BOOL enable);
 void QtPresentSurface(HWND hwnd, RECT dirty);
 void QtCaptureChanged(HWND hwnd);
 void QtWaitForInput();
+
+// qt_keys.cpp: a key event of hwnd's frame window as the window system's key input.
+void forward_key(HWND hwnd, const QKeyEvent* event, bool press);
 
 // qt_menus.cpp
 void QtSetMenu(HWND hwnd, HMENU menu);

@@ -1,6 +1,6 @@
-// Top-level windows on Qt: the frame window with its fixed size and caption boxes, the client
-// area that shows the window's surface and reports left-button input, mouse capture, and the
-// wait for input that GetMessageA blocks in.
+// Top-level windows on Qt: the frame window with its fixed size and caption boxes and the
+// keys typed in it, the client area that shows the window's surface and reports left-button
+// input, mouse capture, and the wait for input that GetMessageA blocks in.
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QImage>
@@ -220,6 +220,15 @@ void TopLevelWindow::closeEvent(QCloseEvent* event) {
     // destroys the window (a disabled window's close box does nothing there).
     event->ignore();
     PlatformCloseRequested(hwnd_);
+}
+
+// Keys that no child widget took (none of ours takes any) reach the frame window.
+void TopLevelWindow::keyPressEvent(QKeyEvent* event) {
+    forward_key(hwnd_, event, true);
+}
+
+void TopLevelWindow::keyReleaseEvent(QKeyEvent* event) {
+    forward_key(hwnd_, event, false);
 }
 
 void TopLevelWindow::setInputEnabled(bool enabled) {
