@@ -11,10 +11,12 @@
 
 namespace {
 
-// The dialog base units of the page's dialog font (the bundled sans-serif face at the
-// templates' 10 points): a dialog unit is a quarter of kBaseX across and an eighth of kBaseY
-// down, as Win32 derives them from a font's average letter width and height.
-constexpr int kBaseX = 6;
+// The dialog base units of the page's dialog font, the bundled Liberation Sans at the
+// templates' 10 points (13.33 px): its 52 Latin letters measure 404 px, so the average
+// letter is (404 / 26 + 1) / 2 = 8 px wide, and ascent and descent make 12 + 3 = 15 px,
+// the same units the Linux build derives from that face. A dialog unit is a quarter of
+// kBaseX across and an eighth of kBaseY down.
+constexpr int kBaseX = 8;
 constexpr int kBaseY = 15;
 
 // MulDiv: value * numerator / denominator rounded to the nearest integer, halves away from 0.

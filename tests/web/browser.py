@@ -85,6 +85,14 @@ class Browser:
 
     def open(self, url, wait_first_frame=True):
         self.driver.get(url)
+        self.watch(wait_first_frame)
+
+    def reload(self):
+        self.console()
+        self.driver.refresh()
+        self.watch(True)
+
+    def watch(self, wait_first_frame):
         self.driver.execute_script(
             "window.__vxErrors = window.__vxErrors || [];"
             "window.addEventListener('error', e => window.__vxErrors.push(String(e.message)));"

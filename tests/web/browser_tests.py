@@ -28,6 +28,8 @@ import scenario_player  # noqa: E402
 
 SCENARIOS = os.path.join(HERE, "..", "e2e", "scenarios")
 TICKS = 4242
+# The tick count web_game.steps was planned for (the Wine run plays it with the same).
+GAME_TICKS = 20240101
 
 
 class Context:
@@ -62,6 +64,20 @@ class Context:
             f.write("".join(s + "\n" for s in shots))
         self.references[out] = True
         return out
+
+    def headless_frame(self, steps_text, ticks=TICKS):
+        """The last shot of a few steps played headless, as a Picture."""
+        self.count = getattr(self, "count", 0) + 1
+        folder = os.path.join(self.work, f"adhoc-{self.count}")
+        os.makedirs(folder)
+        steps_file = os.path.join(folder, "adhoc.steps")
+        with open(steps_file, "w") as f:
+            f.write(steps_text + "\nshot last\n")
+        run = subprocess.run([self.player, "--ticks", str(ticks), "--steps", steps_file,
+                              "--out", folder], capture_output=True, text=True, timeout=60)
+        if run.returncode != 0:
+            raise AssertionError(f"headless player failed: {run.stderr}")
+        return parity_compare.read_ppm(os.path.join(folder, "last.ppm"))
 
     def linux(self, name, ticks):
         """The Linux build's run of a scenario in Xvfb (tests/e2e/scenario.sh)."""
@@ -119,18 +135,236 @@ def test_first_frame_and_drag(ctx):
 
 def test_whole_game_by_mouse(ctx):
     """A whole game with the mouse and the menu keys, every shot equal to the Linux frame."""
-    run = play_in_browser(ctx, "web_game", 1000)
-    compare(run, ctx.linux("web_game", 1000), run + "-vs-linux")
+    run = play_in_browser(ctx, "web_game", GAME_TICKS)
+    compare(run, ctx.linux("web_game", GAME_TICKS), run + "-vs-linux")
 
 
 def test_whole_game_by_touch(ctx):
     """The same game with a finger on a touch screen at device pixel ratio 2: every drag and
     click a touch, the canvas's pixels the same."""
-    run = play_in_browser(ctx, "web_game", 1000, touch=True, viewport=(700, 600), scale=2)
-    compare(run, ctx.linux("web_game", 1000), run + "-vs-linux")
+    run = play_in_browser(ctx, "web_game", GAME_TICKS, touch=True, viewport=(700, 600), scale=2)
+    compare(run, ctx.linux("web_game", GAME_TICKS), run + "-vs-linux")
 
 
-TESTS = [test_first_frame_and_drag, test_whole_game_by_mouse, test_whole_game_by_touch]
+def expect_canvas(ctx, b, expected, what):
+    width, height, rgb = b.canvas()
+    got = parity_compare.Picture(width, height, rgb)
+    if (got.width, got.height) != (expected.width, expected.height):
+        raise AssertionError(f"{what}: canvas {got.width} x {got.height}, expected "
+                             f"{expected.width} x {expected.height}")
+    folder = os.path.join(ctx.work, "bad-input")
+    os.makedirs(folder, exist_ok=True)
+    name = what.replace(" ", "-")
+    if parity_compare.compare_shot(name, got, expected, ["browser", "linux"], folder, 8):
+        raise AssertionError(f"{what}: the canvas is not the expected frame ({folder})")
+
+
+def test_bad_input(ctx):
+    """Input a careful player never gives: no peg stays stuck to the pointer, every frame is
+    the one the window system composes for the input that counts, and nothing reaches the
+    console."""
+    first = ctx.headless_frame("")
+    placed = ctx.headless_frame("drag 36 70 385 20")
+    b = browser.Browser(900, 700, touch=True)
+    try:
+        b.open(ctx.page())
+        mouse = scenario_player.Player(b)
+        finger = scenario_player.Player(b, touch=True)
+        # A finger and the mouse at once: the finger came first, the mouse is ignored.
+        finger.mouse("mousePressed", 36, 70)
+        mouse.mouse("mousePressed", 36, 110)
+        mouse.mouse("mouseMoved", 200, 300)
+        finger.mouse("mouseMoved", 300, 100)
+        mouse.mouse("mouseReleased", 200, 300)
+        finger.mouse("mouseMoved", 385, 20)
+        finger.mouse("mouseReleased", 385, 20)
+        b.settle()
+        expect_canvas(ctx, b, placed, "finger and mouse")
+        check_console(b)
+
+        # Moves and releases with no press before them, over the boards and the code row.
+        b.open(ctx.page())
+        for x, y in ((385, 20), (90, 70), (36, 70)):
+            mouse.mouse("mouseMoved", x, y)
+            mouse.mouse("mouseReleased", x, y)
+        b.settle()
+        expect_canvas(ctx, b, first, "release without press")
+        check_console(b)
+
+        # The page loses the focus in mid-drag: the drag ends, the peg goes back, and the
+        # release that follows drops nothing.
+        mouse.mouse("mousePressed", 36, 70)
+        mouse.mouse("mouseMoved", 200, 200)
+        b.settle()
+        main = b.driver.current_window_handle
+        b.driver.switch_to.new_window("tab")
+        b.driver.switch_to.window(main)
+        b.settle()
+        mouse.mouse("mouseMoved", 385, 20)
+        mouse.mouse("mouseReleased", 385, 20)
+        b.settle()
+        expect_canvas(ctx, b, first, "focus lost in mid-drag")
+        check_console(b)
+
+        # The window narrows in mid-drag: the page scales the game down and the release
+        # still lands in the code row.
+        mouse.mouse("mousePressed", 36, 70)
+        mouse.mouse("mouseMoved", 200, 200)
+        b.cdp("Emulation.setDeviceMetricsOverride",
+              {"width": 420, "height": 700, "deviceScaleFactor": 1, "mobile": False})
+        b.settle()
+        scale = b.canvas_origin()[2]
+        if not 0.5 < scale < 0.9:
+            raise AssertionError(f"the canvas was not scaled down to fit 420 pixels: {scale}")
+        mouse.mouse("mouseMoved", 385, 20)
+        mouse.mouse("mouseReleased", 385, 20)
+        b.settle()
+        expect_canvas(ctx, b, placed, "narrowed in mid-drag")
+        check_console(b)
+
+        # A reload in mid-game starts a new game with nothing left of the old one.
+        mouse.mouse("mousePressed", 36, 110)
+        mouse.mouse("mouseMoved", 300, 300)
+        b.reload()
+        b.settle()
+        expect_canvas(ctx, b, first, "reloaded in mid-drag")
+        check_console(b)
+    finally:
+        b.close()
+
+
+DIALOG_TEXTS = {
+    "About Vexapeg": ["Vexapeg", "Break the code first", "The Vexapeg project", " Version 1.01"],
+    "How To Play ": None,  # five paragraphs, checked for fit alike
+}
+
+
+def open_dialog(b, keys):
+    player = scenario_player.Player(b)
+    for key in keys:
+        player.key(key)
+    b.wait_for("document.querySelector('.vx-dialog')", 5)
+
+
+def test_dialogs_and_menus(ctx):
+    """The dialogs open from their menus by the mnemonics, in the bundled face, with every
+    static text whole in its rectangle and the OK button where the template puts it, focused;
+    Enter closes them and Esc does not (the program leaves IDCANCEL alone); the menus show the
+    check mark of Play VS Computer and follow it."""
+    b = browser.Browser()
+    try:
+        b.open(ctx.page())
+        b.wait_for("document.fonts.check('13.3333px VexapegSans')", 5)
+        for keys, caption in ((["alt+h", "a"], "About Vexapeg"), (["alt+h", "h"], "How To Play ")):
+            open_dialog(b, keys)
+            found = b.js("""
+                const d = document.querySelector('.vx-dialog');
+                const texts = [...d.querySelectorAll('.vx-static')].map(e => ({
+                    text: e.textContent, fits: e.scrollWidth <= e.clientWidth && e.scrollHeight <= e.clientHeight,
+                    size: [e.scrollWidth, e.scrollHeight, e.clientWidth, e.clientHeight]}));
+                const ok = d.querySelector('button[data-id="1"]');
+                return {caption: d.querySelector('.vx-title').textContent, texts: texts,
+                        ok: [ok.offsetLeft, ok.offsetTop, ok.offsetWidth, ok.offsetHeight],
+                        focused: document.activeElement === ok,
+                        face: getComputedStyle(d.querySelector('.vx-static')).fontFamily};""")
+            if found["caption"] != caption:
+                raise AssertionError(f"dialog caption {found['caption']!r}, expected {caption!r}")
+            wanted = DIALOG_TEXTS[caption]
+            if wanted is not None and [t["text"] for t in found["texts"]] != wanted:
+                raise AssertionError(f"{caption}: texts {[t['text'] for t in found['texts']]}")
+            for t in found["texts"]:
+                if not t["fits"]:
+                    raise AssertionError(f"{caption}: {t['text']!r} does not fit: "
+                                         f"needs {t['size'][:2]}, has {t['size'][2:]}")
+            # OK at (49, 68) 50 x 14 or (66, 172) 50 x 14 dialog units, 8 x 15 base units.
+            expected_ok = {"About Vexapeg": [98, 128, 100, 26],
+                           "How To Play ": [132, 323, 100, 26]}[caption]
+            if found["ok"] != expected_ok or not found["focused"]:
+                raise AssertionError(f"{caption}: OK button {found['ok']} focused "
+                                     f"{found['focused']}, expected {expected_ok} focused")
+            if "VexapegSans" not in found["face"]:
+                raise AssertionError(f"{caption}: texts in {found['face']}")
+            # Esc is IDCANCEL, which these dialogs leave alone; Enter presses OK.
+            scenario_player.Player(b).key("Escape")
+            b.settle()
+            if not b.js("return !!document.querySelector('.vx-dialog')"):
+                raise AssertionError(f"{caption}: Esc closed the dialog")
+            scenario_player.Player(b).key("Return")
+            b.wait_for("!document.querySelector('.vx-dialog')", 5)
+
+        # The check mark follows the menu item: on at first, off after choosing it.
+        def option_checks():
+            scenario_player.Player(b).key("alt+o")
+            b.wait_for("document.querySelector('.vx-popup')", 5)
+            marks = b.js("return [...document.querySelectorAll('.vx-popup .vx-item')].map("
+                         "r => [r.querySelector('.vx-label').textContent, r.querySelector('.vx-check').textContent])")
+            scenario_player.Player(b).key("Escape")
+            return marks
+        before = option_checks()
+        scenario_player.Player(b).key("alt+o")
+        scenario_player.Player(b).key("p")
+        b.settle()
+        after = option_checks()
+        if before != [["Play VS Computer", "\u2713"], ["Automatic Random Code", ""]] or \
+                after != [["Play VS Computer", ""], ["Automatic Random Code", ""]]:
+            raise AssertionError(f"check marks before {before}, after {after}")
+        if b.canvas()[0] != 327:
+            raise AssertionError("the canvas did not narrow to the 333-wide window's client area")
+        check_console(b)
+    finally:
+        b.close()
+
+
+def test_page(ctx):
+    """The page asks for nothing but its own files, stores nothing, can be installed
+    (manifest and icons), and plays offline once its service worker has taken the files."""
+    browser.QuietHandler.requests.clear()
+    b = browser.Browser()
+    try:
+        b.open(ctx.server.url("index.html?tick=7"))
+        b.driver.execute_async_script(
+            "const done = arguments[0]; navigator.serviceWorker.ready.then(() => done(true));")
+        manifest = b.driver.execute_async_script(
+            "const done = arguments[0]; fetch('manifest.webmanifest').then(r => r.json()).then(done);")
+        sizes = sorted(int(i["sizes"].split("x")[0]) for i in manifest["icons"])
+        if manifest["name"] != "Vexapeg" or sizes != [16, 32, 48, 64, 128, 256]:
+            raise AssertionError(f"manifest {manifest}")
+        for icon in manifest["icons"]:
+            got = b.driver.execute_async_script(
+                "const [src, done] = arguments; const i = new Image(); i.onload = () => done([i.width, i.height]);"
+                "i.onerror = () => done(null); i.src = src;", icon["src"])
+            if got != [int(v) for v in icon["sizes"].split("x")]:
+                raise AssertionError(f"icon {icon['src']}: {got}")
+        stored = b.js("return [document.cookie, localStorage.length, sessionStorage.length]")
+        databases = b.driver.execute_async_script(
+            "const done = arguments[0]; indexedDB.databases().then(d => done(d.length));")
+        if stored != ["", 0, 0] or databases != 0:
+            raise AssertionError(f"the page stored something: cookie, local, session {stored}, "
+                                 f"databases {databases}")
+        entries = b.js("return performance.getEntriesByType('resource').map(e => e.name)")
+        foreign = [u for u in entries if not u.startswith(ctx.server.url())]
+        if foreign:
+            raise AssertionError(f"requests outside the site: {foreign}")
+        check_console(b)
+        # Offline: the server stops answering, the page still loads and plays its first frame.
+        b.cdp("Network.enable")
+        b.cdp("Network.emulateNetworkConditions", {"offline": True, "latency": 0,
+                                                    "downloadThroughput": -1, "uploadThroughput": -1})
+        b.open(ctx.server.url("index.html?tick=7"))
+        width, height, _ = b.canvas()
+        if (width, height) != (627, 452):
+            raise AssertionError(f"offline: canvas {width} x {height}")
+        check_console(b)
+    finally:
+        b.close()
+    paths = sorted({p.split("?")[0] for p in browser.QuietHandler.requests})
+    unknown = [p for p in paths if not os.path.exists(os.path.join(ctx.site, p.lstrip("/")))]
+    if unknown:
+        raise AssertionError(f"the page asked for files the site does not have: {unknown}")
+
+
+TESTS = [test_first_frame_and_drag, test_whole_game_by_mouse, test_whole_game_by_touch,
+         test_bad_input, test_dialogs_and_menus, test_page]
 
 
 def main():

@@ -1,7 +1,9 @@
 // The end-to-end run's planner and judge, from the game core and the compiled resources:
-//   plan --code DDDD --win-row K    picks a tick count whose computer does not win in its
-//                                   first K moves and prints it with the player's K + 1 rows
-//                                   (the last one the computer's code)
+//   plan --code DDDD --win-row K [--ticks T]
+//                                   picks the first tick count from T (1000 by default)
+//                                   whose computer does not win in its first K moves and
+//                                   prints it with the player's K + 1 rows (the last one the
+//                                   computer's code)
 //   verify --ticks T --code DDDD --guesses G,G,... --screenshot FILE.ppm --phase ended|new
 //                                   finds the game's client area in the screenshot and checks
 //                                   the pegs and feedback that the core gives for that game
@@ -68,8 +70,8 @@ ExpectedGame PlayWithCore(std::uint32_t ticks, const Code& playerCode, int compu
     return game;
 }
 
-int Plan(const Code& code, int winRow) {
-    for (std::uint32_t ticks = 1000;; ++ticks) {
+int Plan(const Code& code, int winRow, std::uint32_t from) {
+    for (std::uint32_t ticks = from;; ++ticks) {
         ExpectedGame game = PlayWithCore(ticks, code, winRow);
         bool computerWon = false;
         for (const ComputerMove& move : game.moves)
@@ -252,7 +254,7 @@ int main(int argc, char** argv) {
         return Usage();
     Code code = ParseCode(codeText);
     if (mode == "plan") {
-        return winRow >= 1 && winRow <= 8 ? Plan(code, winRow) : Usage();
+        return winRow >= 1 && winRow <= 8 ? Plan(code, winRow, ticks != 0 ? ticks : 1000) : Usage();
     }
     if (mode != "verify" || screenshot.empty())
         return Usage();
