@@ -242,15 +242,36 @@ RECT region_rect(const Region& r) {
     return RECT{r.destX, r.destY, r.destX + r.count, r.destY + r.rows};
 }
 
+// True when two rows of pixels are the same. Compares blocks of 16 pixels without a branch
+// inside, which compilers vectorise; byte-wise memcmp, as WebAssembly's C library has it,
+// made this comparison half the time of a frame in the browser build.
+bool same_pixels(const std::uint32_t* a, const std::uint32_t* b, int count) {
+    int i = 0;
+    for (; i + 16 <= count; i += 16) {
+        std::uint32_t differ = 0;
+        for (int k = 0; k < 16; ++k) {
+            differ |= a[i + k] ^ b[i + k];
+        }
+        if (differ != 0) {
+            return false;
+        }
+    }
+    for (; i < count; ++i) {
+        if (a[i] != b[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // SRCCOPY onto a window's surface: copies only the pixels that differ, and gives the bounds of
 // those (empty when none did), so that the window system shows only what changed. A frame
 // composed off screen and copied whole differs from the last one in a few places.
 RECT copy_changed_pixels(std::uint32_t* to, std::ptrdiff_t toStride, const std::uint32_t* from,
                          std::ptrdiff_t fromStride, const Region& r) {
     RECT bounds = {r.destX + r.count, r.destY + r.rows, r.destX, r.destY};
-    const std::size_t rowBytes = sizeof(std::uint32_t) * r.count;
     for (int j = 0; j < r.rows; ++j, to += toStride, from += fromStride) {
-        if (std::memcmp(to, from, rowBytes) == 0) {
+        if (same_pixels(to, from, r.count)) {
             continue;
         }
         int first = 0;
