@@ -7,10 +7,10 @@
 # window's client origin on the screen. It brings in xvfb.sh and game_window.sh.
 # shellcheck disable=SC2034  # work, ox and oy are read by the scripts that source this file
 
-# The scripts that source this file stand one or two folders beside tests/e2e.
-# shellcheck source-path=SCRIPTDIR/../e2e source-path=SCRIPTDIR/../../e2e source=xvfb.sh
+# The scripts that source this file stand one or two folders beside tests/e2e, or in bench/.
+# shellcheck source-path=SCRIPTDIR/../e2e source-path=SCRIPTDIR/../../e2e source-path=SCRIPTDIR/../tests/e2e source=xvfb.sh
 source "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
-# shellcheck source-path=SCRIPTDIR/../e2e source-path=SCRIPTDIR/../../e2e source=game_window.sh
+# shellcheck source-path=SCRIPTDIR/../e2e source-path=SCRIPTDIR/../../e2e source-path=SCRIPTDIR/../tests/e2e source=game_window.sh
 source "$(dirname "${BASH_SOURCE[0]}")/game_window.sh"
 
 work=$(mktemp -d)
