@@ -3,15 +3,17 @@
 # that need no DLL beyond Windows' own, and both of them run under Wine from the unpacked zip
 # (the analyser plays one game, the game opens its window and ends from its menu).
 # Usage: windows_zip.sh <windows build dir>
+# Reuses the Wine prefix in WINEPREFIX if there is one (tests/e2e/wine_prefix.sh).
 set -euo pipefail
 
 build=$(cd "$1" && pwd)
 # shellcheck source-path=SCRIPTDIR source=../e2e/common.sh
 source "$(dirname "$0")/../e2e/common.sh"
+# shellcheck source-path=SCRIPTDIR source=../e2e/wine_prefix.sh
+source "$(dirname "$0")/../e2e/wine_prefix.sh"
 game_pid=
-export WINEPREFIX=$work/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+at_exit close_wine_prefix
 stop_at_exit game_pid
-at_exit "wineserver -k 2>/dev/null || true"
 
 zips=("$build"/vexapeg-*-windows.zip)
 if [ ${#zips[@]} -ne 1 ] || [ ! -f "${zips[0]}" ]; then
@@ -56,9 +58,8 @@ start_xvfb "$work" wine 1024x768x24 || fail "Xvfb did not start"
 export DISPLAY=$xvfb_display
 
 echo "== Wine: vexapeg-selfplay.exe"
-start=$(date +%s)
-wineboot -i >/dev/null 2>&1 || true
-echo "wineboot: $(($(date +%s) - start)) s"
+open_wine_prefix "$work/wineboot.log" || note_failure "Wine did not start: $(tail -n 3 "$work/wineboot.log")"
+echo "wineboot: $wine_boot_seconds s"
 output=$(cd "$dir" && wine vexapeg-selfplay.exe --seed 1 --secret 1234 | tr -d '\r') ||
     note_failure "vexapeg-selfplay.exe exited with $?"
 echo "$output" | sed 's/^/  /'
