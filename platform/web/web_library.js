@@ -69,10 +69,10 @@ var VexapegLibrary = {
       if (plain) parent.appendChild(document.createTextNode(plain));
       return key;
     },
+    // The program's RGBA pixels as an ImageData over its own memory, no copy: the canvas
+    // takes them at once, before the memory can change.
     rgbaImage: function(ptr, width, height) {
-      var image = new ImageData(width, height);
-      image.data.set(HEAPU8.subarray(ptr, ptr + width * height * 4));
-      return image;
+      return new ImageData(new Uint8ClampedArray(HEAPU8.buffer, ptr, width * height * 4), width, height);
     },
     imageUrl: function(ptr, width, height) {
       var canvas = document.createElement('canvas');
@@ -551,21 +551,33 @@ var VexapegLibrary = {
   // border, the text centred in the page's dialog font.
   web_render_button_face: function(button, rgba, width, height) {
     var b = VX.buttons[button];
-    var canvas = document.createElement('canvas');
-    canvas.width = width;
-    canvas.height = height;
-    var ctx = canvas.getContext('2d', {willReadFrequently: true});
-    ctx.fillStyle = '#e1e1e1';
-    ctx.fillRect(0, 0, width, height);
-    ctx.strokeStyle = '#adadad';
-    ctx.lineWidth = 1;
-    ctx.strokeRect(0.5, 0.5, width - 1, height - 1);
-    ctx.fillStyle = '#000000';
-    ctx.font = '13px VexapegSans, sans-serif';
-    ctx.textAlign = 'center';
-    ctx.textBaseline = 'middle';
-    ctx.fillText(b ? b.textContent : '', width / 2, height / 2);
-    HEAPU8.set(ctx.getImageData(0, 0, width, height).data, rgba);
+    var text = b ? b.textContent : '';
+    // Every frame prints the face: render it once for each text and size.
+    var key = text + '\n' + width + 'x' + height;
+    if (!b || b.faceKey !== key) {
+      var canvas = document.createElement('canvas');
+      canvas.width = width;
+      canvas.height = height;
+      var ctx = canvas.getContext('2d', {willReadFrequently: true});
+      ctx.fillStyle = '#e1e1e1';
+      ctx.fillRect(0, 0, width, height);
+      ctx.strokeStyle = '#adadad';
+      ctx.lineWidth = 1;
+      ctx.strokeRect(0.5, 0.5, width - 1, height - 1);
+      ctx.fillStyle = '#000000';
+      ctx.font = '13px VexapegSans, sans-serif';
+      ctx.textAlign = 'center';
+      ctx.textBaseline = 'middle';
+      ctx.fillText(text, width / 2, height / 2);
+      var face = ctx.getImageData(0, 0, width, height).data;
+      if (!b) {
+        HEAPU8.set(face, rgba);
+        return;
+      }
+      b.face = face;
+      b.faceKey = key;
+    }
+    HEAPU8.set(b.face, rgba);
   },
   web_capture_pointer: function(hwnd) {
     VX.captureHwnd = hwnd;
