@@ -1,11 +1,67 @@
 // MessageBoxA: the backend shows the box and returns the button pressed. An owner is
 // disabled while its box is open, as in Win32; without an owner every window stays enabled.
 // The box is the active window while it is open, so none of ours has the focus then; the
-// window that was active before is activated again after it.
+// window that was active before is activated again after it. Also the buttons each kind of
+// box has, for the backends that draw them.
 
+#include "platform/message_box_buttons.h"
 #include "platform/window_internal.h"
 
+// Flags and answers of MessageBoxA that the program's header leaves out.
+#ifndef MB_ABORTRETRYIGNORE
+#define MB_ABORTRETRYIGNORE 0x00000002L
+#endif
+#ifndef MB_RETRYCANCEL
+#define MB_RETRYCANCEL 0x00000005L
+#endif
+#ifndef MB_CANCELTRYCONTINUE
+#define MB_CANCELTRYCONTINUE 0x00000006L
+#endif
+#ifndef MB_DEFMASK
+#define MB_DEFMASK 0x00000F00L
+#endif
+#ifndef IDTRYAGAIN
+#define IDTRYAGAIN 10
+#endif
+#ifndef IDCONTINUE
+#define IDCONTINUE 11
+#endif
+
 using namespace window_system;
+
+std::vector<MessageBoxButton> PlatformMessageBoxButtons(UINT type) {
+    switch (type & MB_TYPEMASK) {
+        case MB_OKCANCEL:
+            return {{"OK", IDOK}, {"Cancel", IDCANCEL}};
+        case MB_ABORTRETRYIGNORE:
+            return {{"&Abort", IDABORT}, {"&Retry", IDRETRY}, {"&Ignore", IDIGNORE}};
+        case MB_YESNOCANCEL:
+            return {{"&Yes", IDYES}, {"&No", IDNO}, {"Cancel", IDCANCEL}};
+        case MB_YESNO:
+            return {{"&Yes", IDYES}, {"&No", IDNO}};
+        case MB_RETRYCANCEL:
+            return {{"&Retry", IDRETRY}, {"Cancel", IDCANCEL}};
+        case MB_CANCELTRYCONTINUE:
+            return {{"Cancel", IDCANCEL}, {"&Try Again", IDTRYAGAIN}, {"&Continue", IDCONTINUE}};
+        default:
+            return {{"OK", IDOK}};
+    }
+}
+
+int PlatformMessageBoxDefault(UINT type) {
+    const int position = static_cast<int>((type & MB_DEFMASK) >> 8);
+    return position < static_cast<int>(PlatformMessageBoxButtons(type).size()) ? position : 0;
+}
+
+int PlatformMessageBoxEscapeAnswer(UINT type) {
+    const std::vector<MessageBoxButton> buttons = PlatformMessageBoxButtons(type);
+    for (const MessageBoxButton& button : buttons) {
+        if (button.id == IDCANCEL) {
+            return IDCANCEL;
+        }
+    }
+    return buttons.size() == 1 && buttons[0].id == IDOK ? IDOK : 0;
+}
 
 // Returns 0 for a bad owner handle. A null text is empty and a null caption is "Error", as
 // Win32 has them.

@@ -12,66 +12,15 @@
 #include <QVBoxLayout>
 #include <vector>
 
+#include "platform/message_box_buttons.h"
 #include "platform/qt/qt_internal.h"
 
-// Flags and answers of MessageBoxA that the program's header leaves out.
-#ifndef MB_ABORTRETRYIGNORE
-#define MB_ABORTRETRYIGNORE 0x00000002L
-#endif
-#ifndef MB_RETRYCANCEL
-#define MB_RETRYCANCEL 0x00000005L
-#endif
-#ifndef MB_CANCELTRYCONTINUE
-#define MB_CANCELTRYCONTINUE 0x00000006L
-#endif
-#ifndef MB_DEFMASK
-#define MB_DEFMASK 0x00000F00L
-#endif
+// The flag that the program's header leaves out.
 #ifndef MB_MODEMASK
 #define MB_MODEMASK 0x00003000L
 #endif
-#ifndef IDTRYAGAIN
-#define IDTRYAGAIN 10
-#endif
-#ifndef IDCONTINUE
-#define IDCONTINUE 11
-#endif
 
 namespace {
-
-struct BoxButton {
-    const char* text;
-    int id;
-};
-
-std::vector<BoxButton> buttons_for(UINT type) {
-    switch (type & MB_TYPEMASK) {
-        case MB_OKCANCEL:
-            return {{"OK", IDOK}, {"Cancel", IDCANCEL}};
-        case MB_ABORTRETRYIGNORE:
-            return {{"&Abort", IDABORT}, {"&Retry", IDRETRY}, {"&Ignore", IDIGNORE}};
-        case MB_YESNOCANCEL:
-            return {{"&Yes", IDYES}, {"&No", IDNO}, {"Cancel", IDCANCEL}};
-        case MB_YESNO:
-            return {{"&Yes", IDYES}, {"&No", IDNO}};
-        case MB_RETRYCANCEL:
-            return {{"&Retry", IDRETRY}, {"Cancel", IDCANCEL}};
-        case MB_CANCELTRYCONTINUE:
-            return {{"Cancel", IDCANCEL}, {"&Try Again", IDTRYAGAIN}, {"&Continue", IDCONTINUE}};
-        default:
-            return {{"OK", IDOK}};
-    }
-}
-
-// The answer Esc and the close box give: Cancel where the box has it, OK for a lone OK
-// button, none otherwise.
-int escape_answer(const std::vector<BoxButton>& buttons) {
-    for (const BoxButton& button : buttons) {
-        if (button.id == IDCANCEL)
-            return IDCANCEL;
-    }
-    return buttons.size() == 1 && buttons[0].id == IDOK ? IDOK : 0;
-}
 
 QStyle::StandardPixmap icon_for(UINT type) {
     switch (type & MB_ICONMASK) {
@@ -151,8 +100,8 @@ QLabel* text_label(const QString& text, QWidget* parent) {
 }
 
 MessageBoxDialog* build_box(QWidget* parent, const char* text, const char* caption, UINT type) {
-    const std::vector<BoxButton> choices = buttons_for(type);
-    auto* box = new MessageBoxDialog(parent, escape_answer(choices));
+    const std::vector<MessageBoxButton> choices = PlatformMessageBoxButtons(type);
+    auto* box = new MessageBoxDialog(parent, PlatformMessageBoxEscapeAnswer(type));
     box->setObjectName(QStringLiteral("messageBox"));
     // Win32 titles a box without a caption "Error"; an empty caption stays empty.
     box->setWindowTitle(caption ? QString::fromLatin1(caption) : QStringLiteral("Error"));
@@ -170,11 +119,11 @@ MessageBoxDialog* build_box(QWidget* parent, const char* text, const char* capti
 
     auto* row = new QHBoxLayout;
     row->addStretch(1);
-    const std::size_t defaultIndex = (type & MB_DEFMASK) >> 8;
+    const std::size_t defaultIndex = static_cast<std::size_t>(PlatformMessageBoxDefault(type));
     for (std::size_t i = 0; i < choices.size(); ++i) {
         auto* button = new QPushButton(QString::fromLatin1(choices[i].text), box);
         button->setObjectName(QStringLiteral("button:%1").arg(choices[i].id));
-        const bool isDefault = i == (defaultIndex < choices.size() ? defaultIndex : 0);
+        const bool isDefault = i == defaultIndex;
         button->setDefault(isDefault);
         if (isDefault)
             button->setFocus(Qt::OtherFocusReason);

@@ -52,21 +52,13 @@ std::string static_text(const char* text) {
 
 void add_icon(HWND dialog, const DialogControlResource& control, const PixelRect& rect) {
     // An icon static takes the icon's own size at its top left corner.
-    const int size = 32;
     HICON icon = LoadIconA(PlatformModuleHandle(), MAKEINTRESOURCEA(control.iconId));
-    IconImageResource image{};
-    if (!icon || !PlatformIconImage(icon, size, &image) || !image.pixels)
-        return;
-    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(image.width) * image.height * 4);
-    for (int i = 0; i < image.width * image.height; ++i) {
-        const std::uint32_t argb = image.pixels[i];
-        rgba[4 * i + 0] = static_cast<std::uint8_t>(argb >> 16);
-        rgba[4 * i + 1] = static_cast<std::uint8_t>(argb >> 8);
-        rgba[4 * i + 2] = static_cast<std::uint8_t>(argb);
-        rgba[4 * i + 3] = static_cast<std::uint8_t>(argb >> 24);
-    }
-    web_dialog_icon(handle_number(dialog), rgba.data(), image.width, rect.x, rect.y,
-                    (control.style & WS_VISIBLE) != 0);
+    int width = 0;
+    int height = 0;
+    const std::vector<std::uint8_t> rgba = icon_rgba(icon, 32, &width, &height);
+    if (!rgba.empty())
+        web_dialog_icon(handle_number(dialog), rgba.data(), width, rect.x, rect.y,
+                        (control.style & WS_VISIBLE) != 0);
 }
 
 void add_control(HWND dialog, const DialogControlResource& control) {

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/backend.h"
 
@@ -62,6 +63,10 @@ template <typename Handle>
 Handle handle_from_number(int value) {
     return reinterpret_cast<Handle>(static_cast<std::uintptr_t>(static_cast<unsigned>(value)));
 }
+
+// An icon of the resources at `size` pixels as RGBA bytes for the page (empty without one),
+// with its width and height.
+std::vector<std::uint8_t> icon_rgba(HICON icon, int size, int* width, int* height);
 
 // Delivers every event the page has queued to the window system; true if one was delivered.
 bool deliver_page_events();

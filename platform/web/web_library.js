@@ -711,12 +711,19 @@ var VexapegLibrary = {
     for (var i = 0; i < 5; ++i) HEAP32[(fields >> 2) + i] = e[i];
     return 1;
   },
+#if ASYNCIFY
   web_wait_for_event: function() {
     return Asyncify.handleSleep(function(wakeUp) {
       VX.wake = wakeUp;
     });
   },
   web_wait_for_event__deps: ['$Asyncify'],
+#else
+  // A build without ASYNCIFY (made only to measure what it costs) cannot wait.
+  web_wait_for_event: function() {
+    abort('vexapeg: built without ASYNCIFY, the program cannot wait for input');
+  },
+#endif
   web_program_ended: function(code) {
     if (Module['vexapegEnded']) Module['vexapegEnded'](code);
   },

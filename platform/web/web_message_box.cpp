@@ -4,60 +4,10 @@
 // lone OK).
 #include <vector>
 
+#include "platform/message_box_buttons.h"
 #include "platform/web/web_internal.h"
 
-#ifndef MB_ABORTRETRYIGNORE
-#define MB_ABORTRETRYIGNORE 0x00000002L
-#endif
-#ifndef MB_RETRYCANCEL
-#define MB_RETRYCANCEL 0x00000005L
-#endif
-#ifndef MB_CANCELTRYCONTINUE
-#define MB_CANCELTRYCONTINUE 0x00000006L
-#endif
-#ifndef MB_DEFMASK
-#define MB_DEFMASK 0x00000F00L
-#endif
-#ifndef IDTRYAGAIN
-#define IDTRYAGAIN 10
-#endif
-#ifndef IDCONTINUE
-#define IDCONTINUE 11
-#endif
-
 namespace {
-
-struct BoxButton {
-    const char* text;
-    int id;
-};
-
-std::vector<BoxButton> buttons_for(UINT type) {
-    switch (type & MB_TYPEMASK) {
-        case MB_OKCANCEL:
-            return {{"OK", IDOK}, {"Cancel", IDCANCEL}};
-        case MB_ABORTRETRYIGNORE:
-            return {{"&Abort", IDABORT}, {"&Retry", IDRETRY}, {"&Ignore", IDIGNORE}};
-        case MB_YESNOCANCEL:
-            return {{"&Yes", IDYES}, {"&No", IDNO}, {"Cancel", IDCANCEL}};
-        case MB_YESNO:
-            return {{"&Yes", IDYES}, {"&No", IDNO}};
-        case MB_RETRYCANCEL:
-            return {{"&Retry", IDRETRY}, {"Cancel", IDCANCEL}};
-        case MB_CANCELTRYCONTINUE:
-            return {{"Cancel", IDCANCEL}, {"&Try Again", IDTRYAGAIN}, {"&Continue", IDCONTINUE}};
-        default:
-            return {{"OK", IDOK}};
-    }
-}
-
-int escape_answer(const std::vector<BoxButton>& buttons) {
-    for (const BoxButton& button : buttons) {
-        if (button.id == IDCANCEL)
-            return IDCANCEL;
-    }
-    return buttons.size() == 1 && buttons[0].id == IDOK ? IDOK : 0;
-}
 
 // 0 none, 1 error, 2 question, 3 warning, 4 information: the page draws the matching sign.
 int icon_for(UINT type) {
@@ -100,22 +50,20 @@ void message_box_answered(int box, int id) {
 }
 
 int WebMessageBox(HWND owner, const char* text, const char* caption, UINT type) {
-    const std::vector<BoxButton> choices = buttons_for(type);
+    const std::vector<MessageBoxButton> choices = PlatformMessageBoxButtons(type);
     std::vector<int> ids;
     std::vector<const char*> texts;
-    for (const BoxButton& choice : choices) {
+    for (const MessageBoxButton& choice : choices) {
         ids.push_back(choice.id);
         texts.push_back(choice.text);
     }
-    const int defaultIndex = static_cast<int>((type & MB_DEFMASK) >> 8);
     web_close_menus();
     // Win32 titles a box without a caption "Error"; an empty caption stays empty.
-    OpenBox box{
-        web_message_box_open(handle_number(owner), text ? text : "", caption ? caption : "Error",
-                             ids.data(), texts.data(), static_cast<int>(ids.size()),
-                             defaultIndex < static_cast<int>(ids.size()) ? defaultIndex : 0,
-                             escape_answer(choices), icon_for(type)),
-        0};
+    OpenBox box{web_message_box_open(handle_number(owner), text ? text : "",
+                                     caption ? caption : "Error", ids.data(), texts.data(),
+                                     static_cast<int>(ids.size()), PlatformMessageBoxDefault(type),
+                                     PlatformMessageBoxEscapeAnswer(type), icon_for(type)),
+                0};
     open_boxes().push_back(&box);
     run_modal_loop(box_answered, &box);
     open_boxes().pop_back();

@@ -56,9 +56,19 @@ void report_client_size(HWND hwnd, FrameState& frame) {
 }
 
 void set_caption_icon(HWND hwnd, HICON icon) {
+    int width = 0;
+    int height = 0;
+    const std::vector<std::uint8_t> rgba = icon_rgba(icon, 16, &width, &height);
+    if (!rgba.empty())
+        web_set_frame_icon(handle_number(hwnd), rgba.data(), width, height);
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> icon_rgba(HICON icon, int size, int* width, int* height) {
     IconImageResource image{};
-    if (!icon || !PlatformIconImage(icon, 16, &image) || !image.pixels)
-        return;
+    if (!icon || !PlatformIconImage(icon, size, &image) || !image.pixels)
+        return {};
     std::vector<std::uint8_t> rgba(static_cast<std::size_t>(image.width) * image.height * 4);
     for (int i = 0; i < image.width * image.height; ++i) {
         const std::uint32_t argb = image.pixels[i];
@@ -67,10 +77,10 @@ void set_caption_icon(HWND hwnd, HICON icon) {
         rgba[4 * i + 2] = static_cast<std::uint8_t>(argb);
         rgba[4 * i + 3] = static_cast<std::uint8_t>(argb >> 24);
     }
-    web_set_frame_icon(handle_number(hwnd), rgba.data(), image.width, image.height);
+    *width = image.width;
+    *height = image.height;
+    return rgba;
 }
-
-}  // namespace
 
 void WebCreateTopLevel(HWND hwnd, const char* title, HICON icon, DWORD style) {
     FrameState frame;
