@@ -65,6 +65,7 @@ def first_frames(server, reloads, offline):
         times = []
         for _ in range(reloads):
             b.reload()
+            b.wait_for("window.vexapegPage.firstFrame.painted !== null", 10)
             times.append(b.js("return window.vexapegPage.firstFrame.painted"))
         kind = "service worker" if offline else "HTTP cache"
         print(f"navigation to first frame, warm ({kind}), {reloads} loads: median "

@@ -727,11 +727,14 @@ var VexapegLibrary = {
   web_program_ended: function(code) {
     if (Module['vexapegEnded']) Module['vexapegEnded'](code);
   },
+  // Reported at once, and again with the time of the next animation frame, which a page in a
+  // background tab may never get.
   web_first_frame_shown: function() {
     var shown = performance.now();
-    requestAnimationFrame(function() {
-      if (Module['vexapegFirstFrame']) Module['vexapegFirstFrame'](shown, performance.now());
-    });
+    var report = Module['vexapegFirstFrame'];
+    if (!report) return;
+    report(shown, null);
+    requestAnimationFrame(function() { report(shown, performance.now()); });
   }
 };
 

@@ -199,6 +199,7 @@ def test_bad_input(ctx):
         main = b.driver.current_window_handle
         b.driver.switch_to.new_window("tab")
         b.driver.switch_to.window(main)
+        b.cdp("Page.bringToFront")
         b.settle()
         mouse.mouse("mouseMoved", 385, 20)
         mouse.mouse("mouseReleased", 385, 20)

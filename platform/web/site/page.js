@@ -17,6 +17,7 @@
     printErr: function(text) { console.warn(text); },
     vexapegFirstFrame: function(presented, painted) {
       window.vexapegPage.firstFrame = {presented: presented, painted: painted};
+      if (painted !== null) return;
       status.textContent = '';
       status.hidden = true;
     },
