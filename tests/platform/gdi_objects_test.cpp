@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -176,6 +179,56 @@ TEST(GdiObjects, LiveCountsAndTotalsTrackEveryObject) {
     EXPECT_EQ(after.deletedBitmaps - totals.deletedBitmaps, 2);
     EXPECT_EQ(after.createdPens - totals.createdPens, 1);
     EXPECT_EQ(after.deletedPens - totals.deletedPens, 1);
+}
+
+// Resizes in a seeded random order (narrower, wider, shorter, taller, empty, larger than ever),
+// each checked against a plain model: the overlap keeps its pixels, everything else is white.
+TEST(GdiBridge, ResizingKeepsTheOverlapAndWhitensTheRest) {
+    const unsigned seed = 15;
+    std::printf("seed %u\n", seed);
+    std::mt19937 random(seed);
+    int width = 7, height = 5;
+    std::vector<std::uint32_t> model(static_cast<std::size_t>(width) * height);
+    for (std::size_t i = 0; i < model.size(); ++i) {
+        model[i] = static_cast<std::uint32_t>(i + 1);
+    }
+    HBITMAP bitmap = PlatformCreateColorBitmap(width, height, model.data());
+    for (int step = 1; step <= 300; ++step) {
+        const int newWidth =
+            std::uniform_int_distribution<int>(0, step % 50 == 0 ? 40 : 12)(random);
+        const int newHeight = std::uniform_int_distribution<int>(0, 10)(random);
+        std::vector<std::uint32_t> resized(static_cast<std::size_t>(newWidth) * newHeight,
+                                           0xFFFFFF);
+        for (int y = 0; y < std::min(height, newHeight); ++y) {
+            for (int x = 0; x < std::min(width, newWidth); ++x) {
+                resized[y * newWidth + x] = model[y * width + x];
+            }
+        }
+        model.swap(resized);
+        width = newWidth;
+        height = newHeight;
+        PlatformResizeColorBitmap(bitmap, width, height);
+        const PixelView view = ViewOf(bitmap);
+        ASSERT_EQ(view.width, width) << "step " << step;
+        ASSERT_EQ(view.height, height) << "step " << step;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                ASSERT_EQ(view.pixels[y * view.stride + x], model[y * width + x])
+                    << "step " << step << " at " << x << ", " << y;
+            }
+        }
+        // New pixels for the next step, each its own value.
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                if ((x + y + step) % 3 != 0) {
+                    const auto value = static_cast<std::uint32_t>((step << 12) | (y << 6) | x);
+                    model[y * width + x] = value;
+                    view.pixels[y * view.stride + x] = value;
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(DeleteObject(bitmap));
 }
 
 TEST(GdiBridge, ColourBitmapsAndWindowDCs) {
