@@ -181,6 +181,68 @@ TEST(GdiObjects, LiveCountsAndTotalsTrackEveryObject) {
     EXPECT_EQ(after.deletedPens - totals.deletedPens, 1);
 }
 
+bool SameRect(const RECT& a, const RECT& b) {
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+// What a window's surface reports as changed since it was last taken: copies give the bounds
+// of the pixels they really changed, any other drawing the whole surface; changes stay until
+// an area that holds them all takes them.
+TEST(GdiBridge, SurfaceChangesAreWhatCopiesChangedAndAllElse) {
+    const RECT whole = {0, 0, 40, 30};
+    HBITMAP surface = PlatformCreateWindowSurface(40, 30);
+    HDC window = PlatformCreateWindowDC(nullptr, surface, 0, 0, whole);
+    HDC memory = CreateCompatibleDC(window);
+    HBITMAP picture = CreateCompatibleBitmap(window, 40, 30);
+    HGDIOBJ previous = SelectObject(memory, picture);
+    ASSERT_TRUE(BitBlt(memory, 0, 0, 40, 30, nullptr, 0, 0, WHITENESS));
+
+    EXPECT_TRUE(SameRect(PlatformTakeSurfaceChanges(surface, whole), whole)) << "a new surface";
+    EXPECT_TRUE(SameRect(PlatformTakeSurfaceChanges(surface, whole), RECT{}));
+
+    struct Case {
+        const char* what;
+        RECT black;    // drawn black into the picture before it is copied whole
+        RECT changed;  // then reported for the whole surface
+    };
+    const Case cases[] = {
+        {"the same white picture again", {}, {}},
+        {"one pixel", {7, 5, 8, 6}, {7, 5, 8, 6}},
+        {"the same picture again", {7, 5, 8, 6}, {}},
+        {"a block at the right edge", {30, 10, 40, 20}, {7, 5, 40, 20}},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(BitBlt(memory, 0, 0, 40, 30, nullptr, 0, 0, WHITENESS));
+        ASSERT_TRUE(BitBlt(memory, c.black.left, c.black.top, c.black.right - c.black.left,
+                           c.black.bottom - c.black.top, nullptr, 0, 0, BLACKNESS));
+        ASSERT_TRUE(BitBlt(window, 0, 0, 40, 30, memory, 0, 0, SRCCOPY));
+        const RECT got = PlatformTakeSurfaceChanges(surface, whole);
+        EXPECT_TRUE(SameRect(got, c.changed)) << c.what << ": " << got.left << "," << got.top << ","
+                                              << got.right << "," << got.bottom;
+    }
+    // A white frame drops the block. A part taken that does not hold all of it reports its
+    // share, and the whole change stays for the next.
+    ASSERT_TRUE(BitBlt(memory, 0, 0, 40, 30, nullptr, 0, 0, WHITENESS));
+    ASSERT_TRUE(BitBlt(window, 0, 0, 40, 30, memory, 0, 0, SRCCOPY));
+    EXPECT_TRUE(
+        SameRect(PlatformTakeSurfaceChanges(surface, RECT{0, 0, 35, 15}), RECT{30, 10, 35, 15}));
+    EXPECT_TRUE(SameRect(PlatformTakeSurfaceChanges(surface, whole), RECT{30, 10, 40, 20}));
+
+    // Drawing other than a blit: the whole surface, also for a later copy of no change.
+    EXPECT_TRUE(Ellipse(window, 1, 1, 5, 5));
+    ASSERT_TRUE(BitBlt(window, 0, 0, 1, 1, window, 0, 0, SRCCOPY));
+    EXPECT_TRUE(
+        SameRect(PlatformTakeSurfaceChanges(surface, RECT{0, 0, 10, 10}), RECT{0, 0, 10, 10}));
+    EXPECT_TRUE(SameRect(PlatformTakeSurfaceChanges(surface, whole), whole));
+    EXPECT_TRUE(SameRect(PlatformTakeSurfaceChanges(surface, whole), RECT{}));
+
+    SelectObject(memory, previous);
+    DeleteObject(picture);
+    DeleteDC(memory);
+    PlatformDeleteWindowDC(window);
+    DeleteObject(surface);
+}
+
 // Resizes in a seeded random order (narrower, wider, shorter, taller, empty, larger than ever),
 // each checked against a plain model: the overlap keeps its pixels, everything else is white.
 TEST(GdiBridge, ResizingKeepsTheOverlapAndWhitensTheRest) {
