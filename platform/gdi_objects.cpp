@@ -388,7 +388,9 @@ static void resize_in_place(Bitmap& bitmap, int width, int height) {
     std::uint32_t* pixels = bitmap.pixels.data();
     auto move_row = [&](int y) {
         std::uint32_t* row = pixels + y * to;
-        std::memmove(row, pixels + y * from, sizeof(std::uint32_t) * keepWidth);
+        if (keepWidth > 0) {
+            std::memmove(row, pixels + y * from, sizeof(std::uint32_t) * keepWidth);
+        }
         std::fill(row + keepWidth, row + to, 0xFFFFFFu);
     };
     if (to <= from) {
@@ -421,7 +423,7 @@ void PlatformResizeColorBitmap(HBITMAP handle, int width, int height) {
     } else {
         Bitmap resized = new_colour_bitmap(width, height, 0xFFFFFF);
         const int keepWidth = std::min(width, bitmap->width);
-        const int keepHeight = std::min(height, bitmap->height);
+        const int keepHeight = keepWidth > 0 ? std::min(height, bitmap->height) : 0;
         for (int y = 0; y < keepHeight; ++y) {
             std::memcpy(&resized.pixels[static_cast<std::size_t>(y) * resized.stride],
                         &bitmap->pixels[static_cast<std::size_t>(y) * bitmap->stride],
