@@ -15,6 +15,8 @@ icon_sizes=(16 32 48 64 128 256)
 source "$(dirname "$0")/../e2e/xvfb.sh"
 # shellcheck source-path=SCRIPTDIR source=../e2e/game_window.sh
 source "$(dirname "$0")/../e2e/game_window.sh"
+# shellcheck source-path=SCRIPTDIR source=checks.sh
+source "$(dirname "$0")/checks.sh"
 work=$(mktemp -d)
 game_pid=
 cleanup() {
@@ -24,24 +26,12 @@ cleanup() {
 }
 trap cleanup EXIT
 
-failures=0
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
-
 echo "== cpack"
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 || {
     cat "$work/cpack.log" >&2
-    echo "FAIL: cpack could not build the package" >&2
-    exit 1
+    give_up "cpack could not build the package"
 }
-debs=("$work"/out/*.deb)
-if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then
-    echo "FAIL: expected one .deb" >&2
-    exit 1
-fi
-deb=${debs[0]}
+deb=$(only_file .deb "$work"/out/*.deb)
 arch=$(dpkg --print-architecture)
 [ "$(basename "$deb")" = "vexapeg_1.01_${arch}.deb" ] || fail "package file is $(basename "$deb")"
 echo "$(basename "$deb"): $(stat -c %s "$deb") bytes"
@@ -166,7 +156,7 @@ status=0
 [ "$status" -eq 2 ] && [ -s "$work/err" ] || fail "a repeated colour gives status $status"
 
 echo "== the game from its desktop entry"
-start_xvfb "$work" game 1024x768x24 || { echo "FAIL: Xvfb did not start" >&2; exit 1; }
+start_xvfb "$work" game 1024x768x24 || give_up "Xvfb did not start"
 export DISPLAY=$xvfb_display
 (
     cd "$work"
@@ -191,8 +181,4 @@ else
     fi
 fi
 
-if [ "$failures" -ne 0 ]; then
-    echo "$failures check(s) failed" >&2
-    exit 1
-fi
-echo "all package checks passed"
+report_checks package

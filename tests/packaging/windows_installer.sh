@@ -16,6 +16,8 @@ source "$here/../e2e/xvfb.sh"
 source "$here/../e2e/game_window.sh"
 # shellcheck source-path=SCRIPTDIR source=../e2e/wine_prefix.sh
 source "$here/../e2e/wine_prefix.sh"
+# shellcheck source-path=SCRIPTDIR source=checks.sh
+source "$here/checks.sh"
 
 key='Software\Microsoft\Windows\CurrentVersion\Uninstall\Vexapeg'
 work=$(mktemp -d)
@@ -28,18 +30,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-failures=0
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
-
-setups=("$build"/vexapeg-*-setup.exe)
-if [ ${#setups[@]} -ne 1 ] || [ ! -f "${setups[0]}" ]; then
-    echo "FAIL: expected one installer in $build" >&2
-    exit 1
-fi
-setup=${setups[0]}
+setup=$(only_file installer "$build"/vexapeg-*-setup.exe)
 version=$(basename "$setup" | sed 's/^vexapeg-\(.*\)-setup\.exe$/\1/')
 echo "$(basename "$setup"): $(stat -c %s "$setup") bytes"
 file -b "$setup" | grep -q '^PE32+ executable (GUI)' || fail "the installer is not a 64-bit GUI program"
@@ -60,16 +51,9 @@ for i in range(count):
 print(f"version strings and the icon's {count} pictures found")
 EOF
 
-start_xvfb "$work" wine 1024x768x24 || {
-    echo "FAIL: Xvfb did not start" >&2
-    exit 1
-}
+start_xvfb "$work" wine 1024x768x24 || give_up "Xvfb did not start"
 export DISPLAY=$xvfb_display
-open_wine_prefix "$work/wineboot.log" || {
-    echo "FAIL: Wine did not start (see the log below)" >&2
-    cat "$work/wineboot.log" >&2
-    exit 1
-}
+open_wine_prefix "$work/wineboot.log" || give_up "Wine did not start: $(tail -n 3 "$work/wineboot.log")"
 
 unix_path() { winepath -u "$1" 2>/dev/null | tr -d '\r'; }
 
@@ -201,8 +185,4 @@ mode='' values='' dir='' unix_dir='' shortcut=''
 check_mode AllUsers HKLM HKCU
 check_mode CurrentUser HKCU HKLM
 
-if [ "$failures" -ne 0 ]; then
-    echo "$failures check(s) failed" >&2
-    exit 1
-fi
-echo "all installer checks passed"
+report_checks installer

@@ -13,6 +13,8 @@ source "$(dirname "$0")/../e2e/xvfb.sh"
 source "$(dirname "$0")/../e2e/game_window.sh"
 # shellcheck source-path=SCRIPTDIR source=../e2e/wine_prefix.sh
 source "$(dirname "$0")/../e2e/wine_prefix.sh"
+# shellcheck source-path=SCRIPTDIR source=checks.sh
+source "$(dirname "$0")/checks.sh"
 work=$(mktemp -d)
 game_pid=
 cleanup() {
@@ -23,18 +25,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-failures=0
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
-
-zips=("$build"/vexapeg-*-windows.zip)
-if [ ${#zips[@]} -ne 1 ] || [ ! -f "${zips[0]}" ]; then
-    echo "FAIL: expected one zip in $build" >&2
-    exit 1
-fi
-zip=${zips[0]}
+zip=$(only_file zip "$build"/vexapeg-*-windows.zip)
 echo "$(basename "$zip"): $(stat -c %s "$zip") bytes"
 unzip -tq "$zip" >/dev/null || fail "the zip is damaged"
 unzip -Z1 "$zip" | sort >"$work/actual"
@@ -69,7 +60,7 @@ file -b "$dir/vexapeg-selfplay.exe" | grep -q '(console)' ||
     fail "vexapeg-selfplay.exe is not a console program"
 
 # Wine's first process picks the display for the whole session, so the X server comes first.
-start_xvfb "$work" wine 1024x768x24 || { echo "FAIL: Xvfb did not start" >&2; exit 1; }
+start_xvfb "$work" wine 1024x768x24 || give_up "Xvfb did not start"
 export DISPLAY=$xvfb_display
 
 echo "== Wine: vexapeg-selfplay.exe"
@@ -94,8 +85,4 @@ else
     fail "vexapeg.exe did not end with status 0 after File > Exit"
 fi
 
-if [ "$failures" -ne 0 ]; then
-    echo "$failures check(s) failed" >&2
-    exit 1
-fi
-echo "all zip checks passed"
+report_checks zip
