@@ -242,17 +242,22 @@ RECT region_rect(const Region& r) {
     return RECT{r.destX, r.destY, r.destX + r.count, r.destY + r.rows};
 }
 
-// True when two rows of pixels are the same. Compares blocks of 16 pixels without a branch
-// inside, which compilers vectorise; byte-wise memcmp, as WebAssembly's C library has it,
-// made this comparison half the time of a frame in the browser build.
-bool same_pixels(const std::uint32_t* a, const std::uint32_t* b, int count) {
+// Whether 16 pixels are equal: one pass with no early exit, which the compiler vectorises.
+constexpr int kSameBlock = 16;
+bool same_block(const std::uint32_t* a, const std::uint32_t* b) {
+    std::uint32_t difference = 0;
+    for (int k = 0; k < kSameBlock; ++k) {
+        difference |= a[k] ^ b[k];
+    }
+    return difference == 0;
+}
+
+// Whether two rows of pixels are equal, a block at a time. Not memcmp: WebAssembly's C library
+// compares a byte at a time, which made this half the time of a frame in the browser build.
+bool same_row(const std::uint32_t* a, const std::uint32_t* b, int count) {
     int i = 0;
-    for (; i + 16 <= count; i += 16) {
-        std::uint32_t differ = 0;
-        for (int k = 0; k < 16; ++k) {
-            differ |= a[i + k] ^ b[i + k];
-        }
-        if (differ != 0) {
+    for (; i + kSameBlock <= count; i += kSameBlock) {
+        if (!same_block(a + i, b + i)) {
             return false;
         }
     }
@@ -271,14 +276,22 @@ RECT copy_changed_pixels(std::uint32_t* to, std::ptrdiff_t toStride, const std::
                          std::ptrdiff_t fromStride, const Region& r) {
     RECT bounds = {r.destX + r.count, r.destY + r.rows, r.destX, r.destY};
     for (int j = 0; j < r.rows; ++j, to += toStride, from += fromStride) {
-        if (same_pixels(to, from, r.count)) {
+        if (same_row(to, from, r.count)) {
             continue;
         }
+        // The ends of the difference, found a block of pixels at a time first.
         int first = 0;
+        while (first + kSameBlock <= r.count && same_block(to + first, from + first)) {
+            first += kSameBlock;
+        }
         while (to[first] == from[first]) {
             ++first;
         }
         int last = r.count - 1;
+        while (last + 1 - kSameBlock > first &&
+               same_block(to + last + 1 - kSameBlock, from + last + 1 - kSameBlock)) {
+            last -= kSameBlock;
+        }
         while (to[last] == from[last]) {
             --last;
         }
