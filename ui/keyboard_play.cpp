@@ -4,19 +4,15 @@
 #include "ui/keyboard_play.h"
 
 #include "core/game_state.h"
-#include "ui/dragging.h"
+#include "ui/layout.h"
 #include "ui/main_window.h"
 
 namespace {
 
-// The hole centre that a drop or a press on hole q of a row aims at, in the row's client
-// coordinates (a hole answers to its whole 50-pixel column).
+// The centre of hole q's peg, where a drop or a press on it aims, in the row's own client
+// coordinates.
 POINT HoleCentre(int hole) {
-    return POINT{50 * hole + 25, kRowHeight / 2};
-}
-
-POINT PalettePegCentre(std::int32_t color) {
-    return POINT{kPaletteLeft + 16, PalettePegTop(color) + 16};
+    return HolePegCentre(0, 0, hole);
 }
 
 LPARAM Packed(POINT point) {
@@ -45,7 +41,7 @@ void PlaceColor(HWND main, std::int32_t color) {
     if (!MainGame()->paletteAvailable[color - 1] || !ActiveRow(&row, &record)) {
         return;
     }
-    for (int hole = 0; hole < 4; ++hole) {
+    for (int hole = 0; hole < kHoleCount; ++hole) {
         if (record->holes[hole] == 0) {
             POINT target = HoleCentre(hole);
             MapWindowPoints(row, main, &target, 1);
@@ -62,7 +58,7 @@ void TakeBackLastPeg(HWND main) {
     if (!ActiveRow(&row, &record)) {
         return;
     }
-    for (int hole = 3; hole >= 0; --hole) {
+    for (int hole = kHoleCount - 1; hole >= 0; --hole) {
         const std::int32_t color = record->holes[hole];
         if (color != 0) {
             SendMessageA(row, WM_LBUTTONDOWN, MK_LBUTTON, Packed(HoleCentre(hole)));

@@ -1,6 +1,7 @@
-// The entry point, the three window classes and the main window: creation in its twelve
-// steps, the frame composed in full in the back buffer and copied to the window, the end of a
-// game with its one "Game Over" box, and the turn flow's messages handed to the core.
+// The entry point, the three window classes and the main window: its creation with every
+// child and the first game, the frame composed in full in the back buffer and copied to the
+// window, the end of a game with its one "Game Over" box, and the turn flow's messages handed
+// to the core.
 #include "ui/main_window.h"
 
 #include "core/code.h"
@@ -12,6 +13,7 @@
 #include "ui/dragging.h"
 #include "ui/drawing.h"
 #include "ui/keyboard_play.h"
+#include "ui/layout.h"
 
 const char kMainClassName[] = "Vexapeg";
 const char kBoardRowClassName[] = "Vexapeg Child window";
@@ -76,8 +78,8 @@ void BindRecord(HWND row, RowState* record) {
     SetWindowLongPtrA(row, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(record));
 }
 
-// Creation step 6: the back buffer and the button picture, both white, made with a DC of
-// the window.
+// The back buffer and the button picture, both white, made with a DC of the window. Creation
+// makes them after seeding the generator and before drawing the computer's code.
 void CreateMemoryPictures(HWND window) {
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(window, &paint);
@@ -88,26 +90,24 @@ void CreateMemoryPictures(HWND window) {
     EndPaint(window, &paint);
 }
 
-// Creation steps 8 and 9: the 21 row windows, each bound to its record, and the first game
-// opened in its code-setting phase.
+// The 21 row windows, each bound to its record, and the first game opened in its code-setting
+// phase.
 void CreateRowWindows(HWND window, HINSTANCE instance) {
     for (int i = 0; i < kBoardRows; ++i) {
-        HWND row =
-            CreateChild(kBoardRowClassName, nullptr, kPlayerRowLeft, kBoardRowTop + kRowPitch * i,
-                        kRowWidth, kRowHeight, window, i, instance);
+        HWND row = CreateChild(kBoardRowClassName, nullptr, kPlayerRowLeft, BoardRowTop(i),
+                               kRowWidth, kRowHeight, window, i, instance);
         mainWindow.playerRowWindows[i] = row;
         BindRecord(row, game.playerRows[i]);
     }
     for (int i = 0; i < kBoardRows; ++i) {
-        HWND row =
-            CreateChild(kComputerRowClassName, nullptr, kComputerRowLeft,
-                        kBoardRowTop + kRowPitch * i, kRowWidth, kRowHeight, window, i, instance);
+        HWND row = CreateChild(kComputerRowClassName, nullptr, kComputerRowLeft, BoardRowTop(i),
+                               kRowWidth, kRowHeight, window, i, instance);
         mainWindow.computerRowWindows[i] = row;
         BindRecord(row, game.computerRows[i]);
     }
     mainWindow.codeSettingRowWindow =
-        CreateChild(kBoardRowClassName, nullptr, kCodeSettingRowLeft, 0, kCodeSettingRowWidth,
-                    kRowHeight, window, 0, instance);
+        CreateChild(kBoardRowClassName, nullptr, kCodeSettingRowLeft, kCodeSettingRowTop,
+                    kCodeSettingRowWidth, kRowHeight, window, 0, instance);
     BindRecord(mainWindow.codeSettingRowWindow, game.codeSettingRow);
     OpenFirstGame(&game, &mainWindow.port);
 }
@@ -131,7 +131,7 @@ void OnCreate(HWND window, const CREATESTRUCTA* creation) {
     AllocateRowStates(&game);
     CreateRowWindows(window, instance);
     mainWindow.randomButton =
-        CreateChild("button", "Random", kRandomButtonLeft, 0, kRandomButtonWidth,
+        CreateChild("button", "Random", kRandomButtonLeft, kRandomButtonTop, kRandomButtonWidth,
                     kRandomButtonHeight, window, static_cast<int>(IDC_RANDOM), instance);
 
     LPARAM backBuffer = reinterpret_cast<LPARAM>(mainWindow.backBuffer);
@@ -140,8 +140,8 @@ void OnCreate(HWND window, const CREATESTRUCTA* creation) {
     SendMessageA(window, WM_PAINT, 0, 0);
 }
 
-// Paint steps 1 to 7: rows, button picture, palette, dragged peg and revealed code, in that
-// order of layers, then the whole back buffer onto the window.
+// The frame: rows, button picture, palette, dragged peg and revealed code, in that order of
+// layers, then the whole back buffer onto the window.
 void ComposeFrame(HWND window) {
     HDC backBuffer = mainWindow.backBuffer;
     BitBlt(backBuffer, 0, 0, kBackBufferWidth, kBackBufferHeight, nullptr, 0, 0, WHITENESS);
@@ -155,7 +155,7 @@ void ComposeFrame(HWND window) {
 
     SendMessageA(mainWindow.randomButton, WM_PRINT,
                  reinterpret_cast<WPARAM>(mainWindow.buttonImage), PRF_CLIENT);
-    BitBlt(backBuffer, kRandomButtonLeft, 0, kRandomButtonWidth, kRandomButtonHeight,
+    BitBlt(backBuffer, kRandomButtonLeft, kRandomButtonTop, kRandomButtonWidth, kRandomButtonHeight,
            mainWindow.buttonImage, 0, 0, SRCCOPY);
 
     const HBITMAP* pegs = ShownPegBitmaps(mainWindow.pegBitmaps);
@@ -170,8 +170,8 @@ void ComposeFrame(HWND window) {
                 pegs[game.dragColor - 1]);
     }
     if (game.gameOver) {
-        for (int i = 0; i < 4; ++i) {
-            DrawPeg(backBuffer, kRevealedCodeLeft + 50 * i, kRevealedCodeTop,
+        for (int i = 0; i < kHoleCount; ++i) {
+            DrawPeg(backBuffer, kRevealedCodeLeft + kHolePitch * i, kRevealedCodeTop,
                     pegs[game.computerCode[i] - 1]);
         }
     }
@@ -180,10 +180,11 @@ void ComposeFrame(HWND window) {
     ReleaseDC(window, windowDC);
 }
 
-// Paint step 8. The box has no owner, so the window stays usable while it is open and may be
-// painted again meanwhile (a drag, an expose): such paints show the ended game's frame but
-// neither open a second box nor start a second game. A new game that the player started
-// from the menu meanwhile is the one that follows the ended game.
+// After the frame of an ended game: its "Game Over" box, then a new game. The box has no
+// owner, so the window stays usable while it is open and may be painted again meanwhile (a
+// drag, an expose): such paints show the ended game's frame but neither open a second box nor
+// start a second game. A new game that the player started from the menu meanwhile is the one
+// that follows the ended game.
 void EndGameAfterPaint(HWND window) {
     if (!game.gameOver || mainWindow.gameOverBoxOpen) {
         return;

@@ -13,7 +13,7 @@
 #include "res/resource.h"
 #include "tests/ui/ui_test_support.h"
 #include "ui/colour_numbers.h"
-#include "ui/dragging.h"
+#include "ui/layout.h"
 
 namespace {
 
@@ -26,8 +26,8 @@ UINT Checked(HWND main) {
 // Where the numbered picture of a colour differs from the plain one: the digit's pixels.
 std::vector<POINT> DigitPixels(int color) {
     std::vector<POINT> pixels;
-    for (int y = 0; y < 32; ++y) {
-        for (int x = 0; x < 32; ++x) {
+    for (int y = 0; y < kPegSize; ++y) {
+        for (int x = 0; x < kPegSize; ++x) {
             if (NumberedPegPixel(color, x, y) != PegPixel(color, x, y)) {
                 pixels.push_back(POINT{x, y});
             }
@@ -47,7 +47,7 @@ struct PegCheck {
 PegCheck CheckPeg(const std::vector<std::uint32_t>& frame, int left, int top, int color) {
     PegCheck check;
     for (const POINT& p : DigitPixels(color)) {
-        const std::uint32_t shown = frame[(top + p.y) * 640 + left + p.x];
+        const std::uint32_t shown = frame[(top + p.y) * kBackBufferWidth + left + p.x];
         check.numbered += shown == NumberedPegPixel(color, p.x, p.y) ? 1 : 0;
         check.plain += shown == PegPixel(color, p.x, p.y) ? 1 : 0;
         ++check.digitPixels;
@@ -68,22 +68,21 @@ std::vector<ShownPeg> PegsOf(const GameSnapshot& s) {
             pegs.push_back({"palette " + std::to_string(c), kPaletteLeft, PalettePegTop(c), c});
         }
     }
-    for (int q = 0; q < 4; ++q) {
+    for (int q = 0; q < kHoleCount; ++q) {
         auto add = [&](const std::string& where, const RowState& row, int left, int top) {
             if (row.holes[q] != 0) {
                 pegs.push_back({where + " hole " + std::to_string(q), left + 14 + 50 * q, top + 4,
                                 row.holes[q]});
             }
         };
-        add("code", s.codeSettingRow, kCodeSettingRowLeft, 0);
+        add("code", s.codeSettingRow, kCodeSettingRowLeft, kCodeSettingRowTop);
         for (int r = 0; r < kBoardRows; ++r) {
-            add("row " + std::to_string(r), s.playerRows[r], kPlayerRowLeft,
-                kBoardRowTop + kRowPitch * r);
+            add("row " + std::to_string(r), s.playerRows[r], kPlayerRowLeft, BoardRowTop(r));
             add("computer row " + std::to_string(r), s.computerRows[r], kComputerRowLeft,
-                kBoardRowTop + kRowPitch * r);
+                BoardRowTop(r));
         }
         if (s.game.gameOver) {
-            pegs.push_back({"revealed " + std::to_string(q), kRevealedCodeLeft + 50 * q,
+            pegs.push_back({"revealed " + std::to_string(q), kRevealedCodeLeft + kHolePitch * q,
                             kRevealedCodeTop, s.game.computerCode[q]});
         }
     }
