@@ -3,6 +3,7 @@
 # that need no DLL beyond Windows' own, and both of them run under Wine from the unpacked zip
 # (the analyser plays one game, the game opens its window and ends from its menu).
 # Usage: windows_zip.sh <windows build dir>
+# Reuses the Wine prefix in WINEPREFIX if there is one (tests/e2e/wine_prefix.sh).
 set -euo pipefail
 
 build=$(cd "$1" && pwd)
@@ -10,12 +11,13 @@ build=$(cd "$1" && pwd)
 source "$(dirname "$0")/../e2e/xvfb.sh"
 # shellcheck source-path=SCRIPTDIR source=../e2e/game_window.sh
 source "$(dirname "$0")/../e2e/game_window.sh"
+# shellcheck source-path=SCRIPTDIR source=../e2e/wine_prefix.sh
+source "$(dirname "$0")/../e2e/wine_prefix.sh"
 work=$(mktemp -d)
 game_pid=
-export WINEPREFIX=$work/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 cleanup() {
-    wineserver -k 2>/dev/null || true
     stop_process "$game_pid"
+    close_wine_prefix
     stop_xvfb
     rm -rf "$work"
 }
@@ -71,9 +73,8 @@ start_xvfb "$work" wine 1024x768x24 || { echo "FAIL: Xvfb did not start" >&2; ex
 export DISPLAY=$xvfb_display
 
 echo "== Wine: vexapeg-selfplay.exe"
-start=$(date +%s)
-wineboot -i >/dev/null 2>&1 || true
-echo "wineboot: $(($(date +%s) - start)) s"
+open_wine_prefix "$work/wineboot.log" || fail "Wine did not start: $(tail -n 3 "$work/wineboot.log")"
+echo "wineboot: $wine_boot_seconds s"
 output=$(cd "$dir" && wine vexapeg-selfplay.exe --seed 1 --secret 1234 | tr -d '\r') ||
     fail "vexapeg-selfplay.exe exited with $?"
 echo "$output" | sed 's/^/  /'
