@@ -10,42 +10,27 @@ set -euo pipefail
 
 build=$(cd "$1" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
-# shellcheck source-path=SCRIPTDIR source=../e2e/xvfb.sh
-source "$here/../e2e/xvfb.sh"
-# shellcheck source-path=SCRIPTDIR source=../e2e/game_window.sh
-source "$here/../e2e/game_window.sh"
+# shellcheck source-path=SCRIPTDIR source=../e2e/common.sh
+source "$here/../e2e/common.sh"
 # shellcheck source-path=SCRIPTDIR source=../e2e/wine_prefix.sh
 source "$here/../e2e/wine_prefix.sh"
 
 key='Software\Microsoft\Windows\CurrentVersion\Uninstall\Vexapeg'
-work=$(mktemp -d)
 game_pid=
-cleanup() {
-    stop_process "$game_pid"
-    close_wine_prefix
-    stop_xvfb
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-failures=0
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
+at_exit close_wine_prefix
+stop_at_exit game_pid
 
 setups=("$build"/vexapeg-*-setup.exe)
 if [ ${#setups[@]} -ne 1 ] || [ ! -f "${setups[0]}" ]; then
-    echo "FAIL: expected one installer in $build" >&2
-    exit 1
+    fail "expected one installer in $build"
 fi
 setup=${setups[0]}
 version=$(basename "$setup" | sed 's/^vexapeg-\(.*\)-setup\.exe$/\1/')
 echo "$(basename "$setup"): $(stat -c %s "$setup") bytes"
-file -b "$setup" | grep -q '^PE32+ executable (GUI)' || fail "the installer is not a 64-bit GUI program"
+file -b "$setup" | grep -q '^PE32+ executable (GUI)' || note_failure "the installer is not a 64-bit GUI program"
 
 # The version block's strings (UTF-16 in the resource) and every picture of the program's icon.
-python3 - "$setup" "$here/../../res/vexapeg.ico" "$version" <<'EOF' || fail "version information or icon missing"
+python3 - "$setup" "$here/../../res/vexapeg.ico" "$version" <<'EOF' || note_failure "version information or icon missing"
 import struct, sys
 data = open(sys.argv[1], "rb").read()
 for text in ("ProductVersion", sys.argv[3], "The Vexapeg project", "LegalCopyright"):
@@ -60,16 +45,10 @@ for i in range(count):
 print(f"version strings and the icon's {count} pictures found")
 EOF
 
-start_xvfb "$work" wine 1024x768x24 || {
-    echo "FAIL: Xvfb did not start" >&2
-    exit 1
-}
+start_xvfb "$work" wine 1024x768x24 || fail "Xvfb did not start"
 export DISPLAY=$xvfb_display
-open_wine_prefix "$work/wineboot.log" || {
-    echo "FAIL: Wine did not start (see the log below)" >&2
-    cat "$work/wineboot.log" >&2
-    exit 1
-}
+show_on_failure "$work/wineboot.log" "Wine's start"
+open_wine_prefix "$work/wineboot.log" || fail "Wine did not start"
 
 unix_path() { winepath -u "$1" 2>/dev/null | tr -d '\r'; }
 
@@ -98,26 +77,26 @@ check_entry() {
     local name
     for name in DisplayName DisplayVersion Publisher DisplayIcon UninstallString \
         QuietUninstallString; do
-        [ "$(type_of "$name")" = REG_SZ ] || fail "$mode: $name is not a string value"
+        [ "$(type_of "$name")" = REG_SZ ] || note_failure "$mode: $name is not a string value"
     done
     for name in EstimatedSize NoModify NoRepair; do
-        [ "$(type_of "$name")" = REG_DWORD ] || fail "$mode: $name is not a DWORD value"
+        [ "$(type_of "$name")" = REG_DWORD ] || note_failure "$mode: $name is not a DWORD value"
     done
     dir=$(value_of InstallLocation)
     case $mode in
         AllUsers) [[ $dir == 'C:\Program Files\Vexapeg' ]] ;;
         CurrentUser) [[ $dir == *'\AppData\Local\Programs\Vexapeg' ]] ;;
-    esac || fail "$mode: installed in '$dir'"
-    [ "$(value_of DisplayName)" = Vexapeg ] || fail "$mode: DisplayName"
-    [ "$(value_of DisplayVersion)" = "$version" ] || fail "$mode: DisplayVersion"
-    [ "$(value_of Publisher)" = "The Vexapeg project" ] || fail "$mode: Publisher"
-    [ "$(value_of DisplayIcon)" = "$dir\\vexapeg.exe,0" ] || fail "$mode: DisplayIcon"
+    esac || note_failure "$mode: installed in '$dir'"
+    [ "$(value_of DisplayName)" = Vexapeg ] || note_failure "$mode: DisplayName"
+    [ "$(value_of DisplayVersion)" = "$version" ] || note_failure "$mode: DisplayVersion"
+    [ "$(value_of Publisher)" = "The Vexapeg project" ] || note_failure "$mode: Publisher"
+    [ "$(value_of DisplayIcon)" = "$dir\\vexapeg.exe,0" ] || note_failure "$mode: DisplayIcon"
     [ "$(value_of UninstallString)" = "\"$dir\\uninstall.exe\" /$mode" ] ||
-        fail "$mode: UninstallString"
+        note_failure "$mode: UninstallString"
     [ "$(value_of QuietUninstallString)" = "\"$dir\\uninstall.exe\" /$mode /S" ] ||
-        fail "$mode: QuietUninstallString"
-    [ "$(value_of NoModify)" = 0x1 ] || fail "$mode: NoModify"
-    [ "$(value_of NoRepair)" = 0x1 ] || fail "$mode: NoRepair"
+        note_failure "$mode: QuietUninstallString"
+    [ "$(value_of NoModify)" = 0x1 ] || note_failure "$mode: NoModify"
+    [ "$(value_of NoRepair)" = 0x1 ] || note_failure "$mode: NoRepair"
 }
 
 # The installed files, as the zip holds them, and the size the entry gives them (in KiB).
@@ -125,14 +104,14 @@ check_files() {
     local files name kib
     files=$(cd "$unix_dir" && find . -type f | sed 's#^\./##' | sort | tr '\n' ' ')
     [ "$files" = "README.txt uninstall.exe vexapeg-selfplay.exe vexapeg.exe " ] ||
-        fail "$mode: installed files: $files"
+        note_failure "$mode: installed files: $files"
     for name in README.txt vexapeg.exe vexapeg-selfplay.exe; do
         cmp -s "$unix_dir/$name" "$build/packaging/zip/$name" ||
-            fail "$mode: $name differs from the zip's"
+            note_failure "$mode: $name differs from the zip's"
     done
     kib=$(($(du -b -c "$unix_dir"/* | tail -n 1 | cut -f 1) / 1024))
     [ $(($(value_of EstimatedSize))) -eq "$kib" ] ||
-        fail "$mode: EstimatedSize $(value_of EstimatedSize), the files take $kib KiB"
+        note_failure "$mode: EstimatedSize $(value_of EstimatedSize), the files take $kib KiB"
 }
 
 # The shortcut in the Start menu of all users or of the user, to the installed game; sets
@@ -143,9 +122,9 @@ check_shortcut() {
         programs="$(wine cmd /c echo %APPDATA% | tr -d '\r')\\Microsoft\\Windows\\Start Menu\\Programs"
     shortcut=$(unix_path "$programs")/Vexapeg.lnk
     if [ ! -f "$shortcut" ]; then
-        fail "$mode: no shortcut $shortcut"
+        note_failure "$mode: no shortcut $shortcut"
     elif ! grep -qaF 'vexapeg.exe' "$shortcut"; then
-        fail "$mode: the shortcut does not point to vexapeg.exe"
+        note_failure "$mode: the shortcut does not point to vexapeg.exe"
     fi
 }
 
@@ -156,12 +135,12 @@ check_game() {
     game_pid=$!
     window=$(wait_for_window '^Vexapeg$' "$game_pid" 30) || true
     if [ -z "$window" ]; then
-        fail "$mode: the installed game showed no window"
+        note_failure "$mode: the installed game showed no window"
     elif exit_from_menu "$window" "$game_pid" 20; then
         game_pid=
         echo "  the installed game started and ended from its menu with exit code 0"
     else
-        fail "$mode: the installed game did not end with exit code 0 after File > Exit"
+        note_failure "$mode: the installed game did not end with exit code 0 after File > Exit"
     fi
     stop_process "$game_pid"
     game_pid=
@@ -173,12 +152,12 @@ check_mode() {
     local root=$2 other=$3 status=0 before=$failures
     mode=$1
     echo "== /S /$mode"
-    wine "$setup" /S "/$mode" >"$work/setup-$mode.log" 2>&1 || fail "$mode: the installer exited with $?"
+    wine "$setup" /S "/$mode" >"$work/setup-$mode.log" 2>&1 || note_failure "$mode: the installer exited with $?"
     values=$(reg_values "$root") || {
-        fail "$mode: no key $root\\$key"
+        note_failure "$mode: no key $root\\$key"
         return
     }
-    reg_values "$other" >/dev/null && fail "$mode: the installer wrote $other\\$key too"
+    reg_values "$other" >/dev/null && note_failure "$mode: the installer wrote $other\\$key too"
     awk '{ print "  " $0 }' <<<"$values"
     check_entry
     unix_dir=$(unix_path "$dir")
@@ -188,10 +167,10 @@ check_mode() {
 
     # The silent uninstall, as the entry gives it.
     wine "$dir\\uninstall.exe" "/$mode" /S >"$work/uninstall-$mode.log" 2>&1 || status=$?
-    [ "$status" -eq 0 ] || fail "$mode: the uninstaller exited with $status"
-    gone "$unix_dir" || fail "$mode: $unix_dir is still there: $(find "$unix_dir" | tr '\n' ' ')"
-    gone "$shortcut" || fail "$mode: the shortcut is still there"
-    reg_values "$root" >/dev/null && fail "$mode: $root\\$key is still there"
+    [ "$status" -eq 0 ] || note_failure "$mode: the uninstaller exited with $status"
+    gone "$unix_dir" || note_failure "$mode: $unix_dir is still there: $(find "$unix_dir" | tr '\n' ' ')"
+    gone "$shortcut" || note_failure "$mode: the shortcut is still there"
+    reg_values "$root" >/dev/null && note_failure "$mode: $root\\$key is still there"
     if [ "$failures" -eq "$before" ]; then
         echo "  installed, checked and removed without a trace"
     fi
@@ -201,8 +180,4 @@ mode='' values='' dir='' unix_dir='' shortcut=''
 check_mode AllUsers HKLM HKCU
 check_mode CurrentUser HKCU HKLM
 
-if [ "$failures" -ne 0 ]; then
-    echo "$failures check(s) failed" >&2
-    exit 1
-fi
-echo "all installer checks passed"
+finish_checks "all installer checks passed"
