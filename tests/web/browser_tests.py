@@ -146,6 +146,13 @@ def test_whole_game_by_touch(ctx):
     compare(run, ctx.linux("web_game", GAME_TICKS), run + "-vs-linux")
 
 
+def test_whole_game_by_keyboard(ctx):
+    """The keyboard game (colour keys, the keypad, Backspace, R, the menus' mnemonics), every
+    shot equal to the Linux frame."""
+    run = play_in_browser(ctx, "keyboard_game", GAME_TICKS)
+    compare(run, ctx.linux("keyboard_game", GAME_TICKS), run + "-vs-linux")
+
+
 def expect_canvas(ctx, b, expected, what):
     width, height, rgb = b.canvas()
     got = parity_compare.Picture(width, height, rgb)
@@ -365,7 +372,7 @@ def test_page(ctx):
 
 
 TESTS = [test_first_frame_and_drag, test_whole_game_by_mouse, test_whole_game_by_touch,
-         test_bad_input, test_dialogs_and_menus, test_page]
+         test_whole_game_by_keyboard, test_bad_input, test_dialogs_and_menus, test_page]
 
 
 def main():
