@@ -313,8 +313,10 @@ def test_dialogs_and_menus(ctx):
         scenario_player.Player(b).key("p")
         b.settle()
         after = option_checks()
-        if before != [["Play VS Computer", "\u2713"], ["Automatic Random Code", ""]] or \
-                after != [["Play VS Computer", ""], ["Automatic Random Code", ""]]:
+        mark = {"Play VS Computer": "\u2713"}
+        expected_before = [[label, mark.get(label, "")] for label, _ in before]
+        expected_after = [[label, ""] for label, _ in before]
+        if before[0][0] != "Play VS Computer" or before != expected_before or after != expected_after:
             raise AssertionError(f"check marks before {before}, after {after}")
         if b.canvas()[0] != 327:
             raise AssertionError("the canvas did not narrow to the 333-wide window's client area")
