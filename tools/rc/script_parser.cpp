@@ -5,6 +5,7 @@
 #include "tools/rc/script_parser.h"
 
 #include "tools/rc/image_files.h"
+#include "tools/rc/script_expression.h"
 
 #include <windows.h>
 

@@ -1,7 +1,7 @@
 // The reading half of vexapeg-rc: turns a resource script and the headers it includes into
 // one stream of tokens. It runs the preprocessor (#include, #define, #undef, the #if family,
 // #pragma once, comments, line splices) and expands object-like macros, so the statement
-// parser sees numbers where the script wrote symbols. It also evaluates integer expressions.
+// parser sees numbers where the script wrote symbols.
 #pragma once
 
 #include "tools/rc/resource_model.h"
@@ -20,12 +20,6 @@ struct Token {
     std::int64_t value = 0;  // a number's value
     int file = 0;            // index for ScriptSource::FileName
     int line = 0;
-};
-
-// How an expression treats an identifier left over after macro expansion.
-enum class UnknownIdentifiers {
-    kError,  // a resource statement: every symbol must be defined
-    kZero,   // #if, and statements whose values are only checked for form
 };
 
 class ScriptSource {
@@ -90,13 +84,3 @@ private:
     std::string scriptDir_;
     std::vector<Token> tokens_;
 };
-
-// Reads an integer expression starting at tokens[*pos] and leaves *pos after it. It stops at
-// the first token that cannot continue the expression (a comma, a keyword). Binary operators
-// of lower precedence than `minPrecedence` end it too, so a caller can handle `|` itself.
-// The operators are C's, except ?: ; unary NOT is left to the callers that allow it.
-std::int64_t EvaluateExpression(const ScriptSource& source, const std::vector<Token>& tokens,
-                                std::size_t* pos, UnknownIdentifiers unknown,
-                                int minPrecedence = 1);
-// The precedence EvaluateExpression gives a binary operator; 0 for anything else.
-int BinaryPrecedence(const Token& token);
