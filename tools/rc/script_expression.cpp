@@ -28,15 +28,15 @@ struct ExpressionReader {
     std::size_t* pos;
     UnknownIdentifiers unknown;
 
-    const Token& Peek() const {
+    const Token& peek() const {
         static const Token kEnd{};
         return *pos < tokens.size() ? tokens[*pos] : kEnd;
     }
-    const Token& Last() const { return tokens[*pos == 0 ? 0 : *pos - 1]; }
+    const Token& last() const { return tokens[*pos == 0 ? 0 : *pos - 1]; }
 
-    std::int64_t Primary() {
+    std::int64_t primary() {
         if (*pos >= tokens.size()) {
-            source.Fail(Last(), "expression expected at end of input");
+            source.Fail(last(), "expression expected at end of input");
         }
         const Token& token = tokens[(*pos)++];
         if (token.kind == Token::kNumber) {
@@ -49,24 +49,24 @@ struct ExpressionReader {
             source.Fail(token, "'" + token.text + "' is not defined");
         }
         if (token.text == "(") {
-            std::int64_t value = Binary(1);
-            if (Peek().text != ")") {
+            std::int64_t value = binary(1);
+            if (peek().text != ")") {
                 source.Fail(token, "')' expected");
             }
             ++*pos;
             return value;
         }
         if (token.text == "-") {
-            return -Primary();
+            return -primary();
         }
         if (token.text == "+") {
-            return Primary();
+            return primary();
         }
         if (token.text == "~") {
-            return static_cast<std::int64_t>(~static_cast<std::uint32_t>(Primary()));
+            return static_cast<std::int64_t>(~static_cast<std::uint32_t>(primary()));
         }
         if (token.text == "!") {
-            return Primary() == 0 ? 1 : 0;
+            return primary() == 0 ? 1 : 0;
         }
         if (token.kind == Token::kString) {
             source.Fail(token, "number expected, found a string");
@@ -74,21 +74,21 @@ struct ExpressionReader {
         source.Fail(token, "number expected, found '" + token.text + "'");
     }
 
-    std::int64_t Binary(int minPrecedence) {
-        std::int64_t left = Primary();
+    std::int64_t binary(int minPrecedence) {
+        std::int64_t left = primary();
         for (;;) {
-            const Token& op = Peek();
+            const Token& op = peek();
             int precedence = BinaryPrecedence(op);
             if (precedence == 0 || precedence < minPrecedence) {
                 return left;
             }
             ++*pos;
-            std::int64_t right = Binary(precedence + 1);
-            left = Apply(op, left, right);
+            std::int64_t right = binary(precedence + 1);
+            left = apply(op, left, right);
         }
     }
 
-    std::int64_t Apply(const Token& op, std::int64_t a, std::int64_t b) {
+    std::int64_t apply(const Token& op, std::int64_t a, std::int64_t b) {
         const std::string& o = op.text;
         if ((o == "/" || o == "%") && b == 0) {
             source.Fail(op, "division by zero");
@@ -156,5 +156,5 @@ struct ExpressionReader {
 std::int64_t EvaluateExpression(const ScriptSource& source, const std::vector<Token>& tokens,
                                 std::size_t* pos, UnknownIdentifiers unknown, int minPrecedence) {
     ExpressionReader reader{source, tokens, pos, unknown};
-    return reader.Binary(minPrecedence);
+    return reader.binary(minPrecedence);
 }

@@ -78,11 +78,11 @@ void ScriptSource::Define(const std::string& name, const std::string& body) {
 
 void ScriptSource::Load(const std::string& path) {
     scriptDir_ = fs::path(path).parent_path().string();
-    ReadFile(path, true, 0, Token{});
+    read_file(path, true, 0, Token{});
 }
 
 std::string ScriptSource::FindResourceFile(const std::string& name, const Token& at) {
-    std::string found = Locate(name, fileNames_[0], false);
+    std::string found = locate(name, fileNames_[0], false);
     if (found.empty()) {
         Fail(at, "cannot find file '" + name + "'");
     }
@@ -94,13 +94,13 @@ void ScriptSource::Fail(const Token& at, const std::string& reason) const {
     throw ScriptError{fileNames_.empty() ? std::string() : fileNames_[at.file], at.line, reason};
 }
 
-int ScriptSource::AddFileName(const std::string& path) {
+int ScriptSource::add_file_name(const std::string& path) {
     fileNames_.push_back(path);
     return static_cast<int>(fileNames_.size()) - 1;
 }
 
-void ScriptSource::ReadFile(const std::string& path, bool isScript, int depth,
-                            const Token& includedAt) {
+void ScriptSource::read_file(const std::string& path, bool isScript, int depth,
+                             const Token& includedAt) {
     std::error_code ignored;
     std::string canonical = fs::weakly_canonical(path, ignored).string();
     if (onceFiles_.count(canonical)) {
@@ -113,14 +113,14 @@ void ScriptSource::ReadFile(const std::string& path, bool isScript, int depth,
         }
         Fail(includedAt, "cannot read '" + path + "'");
     }
-    int fileIndex = AddFileName(path);
+    int fileIndex = add_file_name(path);
     dependencies_.push_back(path);
 
     std::vector<Conditional> conditionals;
-    for (const LogicalLine& logical : SplitLines(content, fileIndex)) {
+    for (const LogicalLine& logical : split_lines(content, fileIndex)) {
         std::string text = trim(logical.text);
         if (!text.empty() && text[0] == '#') {
-            Directive(trim(text.substr(1)), fileIndex, logical.line, isScript, depth,
+            directive(trim(text.substr(1)), fileIndex, logical.line, isScript, depth,
                       &conditionals);
             continue;
         }
@@ -129,7 +129,7 @@ void ScriptSource::ReadFile(const std::string& path, bool isScript, int depth,
             continue;
         }
         std::set<std::string> expanding;
-        Expand(Tokenize(text, fileIndex, logical.line), &tokens_, &expanding, fileIndex,
+        expand(tokenize(text, fileIndex, logical.line), &tokens_, &expanding, fileIndex,
                logical.line);
     }
     if (!conditionals.empty()) {
@@ -139,8 +139,8 @@ void ScriptSource::ReadFile(const std::string& path, bool isScript, int depth,
 
 // Joins spliced lines, drops comments (a block comment may run over several lines, which
 // then form one logical line) and keeps the number of the line each logical line starts on.
-std::vector<ScriptSource::LogicalLine> ScriptSource::SplitLines(const std::string& content,
-                                                                int fileIndex) const {
+std::vector<ScriptSource::LogicalLine> ScriptSource::split_lines(const std::string& content,
+                                                                 int fileIndex) const {
     std::vector<LogicalLine> lines;
     std::string current;
     int line = 1;
@@ -212,7 +212,7 @@ std::vector<ScriptSource::LogicalLine> ScriptSource::SplitLines(const std::strin
     return lines;
 }
 
-void ScriptSource::Directive(const std::string& text, int fileIndex, int line, bool isScript,
+void ScriptSource::directive(const std::string& text, int fileIndex, int line, bool isScript,
                              int depth, std::vector<Conditional>* conditionals) {
     auto [name, rest] = split_word(text);
     Token at{Token::kEnd, "", 0, fileIndex, line};
@@ -222,7 +222,7 @@ void ScriptSource::Directive(const std::string& text, int fileIndex, int line, b
         bool value = false;
         if (active) {
             if (name == "if") {
-                value = EvaluateCondition(rest, at);
+                value = evaluate_condition(rest, at);
             } else {
                 auto [macro, extra] = split_word(rest);
                 if (macro.empty() || !extra.empty()) {
@@ -250,7 +250,7 @@ void ScriptSource::Directive(const std::string& text, int fileIndex, int line, b
             top.seenElse = true;
             top.active = top.parentActive && !top.taken;
         } else {
-            top.active = top.parentActive && !top.taken && EvaluateCondition(rest, at);
+            top.active = top.parentActive && !top.taken && evaluate_condition(rest, at);
         }
         top.taken = top.taken || top.active;
         return;
@@ -260,9 +260,9 @@ void ScriptSource::Directive(const std::string& text, int fileIndex, int line, b
     }
 
     if (name == "include") {
-        Include(rest, fileIndex, line, isScript, depth);
+        include(rest, fileIndex, line, isScript, depth);
     } else if (name == "define") {
-        DefineFromDirective(rest, at);
+        define_from_directive(rest, at);
     } else if (name == "undef") {
         macros_.erase(split_word(rest).first);
     } else if (name == "pragma") {
@@ -277,7 +277,7 @@ void ScriptSource::Directive(const std::string& text, int fileIndex, int line, b
     }
 }
 
-void ScriptSource::Include(const std::string& rest, int fileIndex, int line, bool isScript,
+void ScriptSource::include(const std::string& rest, int fileIndex, int line, bool isScript,
                            int depth) {
     Token at{Token::kEnd, "", 0, fileIndex, line};
     if (rest.size() < 2) {
@@ -290,7 +290,7 @@ void ScriptSource::Include(const std::string& rest, int fileIndex, int line, boo
         Fail(at, "#include needs \"file\" or <file>");
     }
     std::string name = rest.substr(1, end - 1);
-    std::string found = Locate(name, fileNames_[fileIndex], open == '<');
+    std::string found = locate(name, fileNames_[fileIndex], open == '<');
     if (found.empty()) {
         // Toolchain headers that an included header asks for hold no resource symbols.
         if (open == '<' && !isScript) {
@@ -301,10 +301,10 @@ void ScriptSource::Include(const std::string& rest, int fileIndex, int line, boo
     if (depth + 1 > kMaxIncludeDepth) {
         Fail(at, "#include nested too deeply");
     }
-    ReadFile(found, false, depth + 1, at);
+    read_file(found, false, depth + 1, at);
 }
 
-void ScriptSource::DefineFromDirective(const std::string& rest, const Token& at) {
+void ScriptSource::define_from_directive(const std::string& rest, const Token& at) {
     auto [name, afterName] = split_word(rest);
     if (name.empty() || !is_identifier_start(name[0])) {
         Fail(at, "#define needs a name");
@@ -324,8 +324,8 @@ void ScriptSource::DefineFromDirective(const std::string& rest, const Token& at)
     macros_[name] = macro;
 }
 
-bool ScriptSource::EvaluateCondition(const std::string& rest, const Token& at) {
-    std::vector<Token> raw = Tokenize(rest, at.file, at.line);
+bool ScriptSource::evaluate_condition(const std::string& rest, const Token& at) {
+    std::vector<Token> raw = tokenize(rest, at.file, at.line);
     // `defined NAME` and `defined(NAME)` are decided before any macro is expanded.
     std::vector<Token> resolved;
     for (std::size_t i = 0; i < raw.size(); ++i) {
@@ -347,7 +347,7 @@ bool ScriptSource::EvaluateCondition(const std::string& rest, const Token& at) {
     }
     std::vector<Token> expanded;
     std::set<std::string> expanding;
-    Expand(resolved, &expanded, &expanding, at.file, at.line);
+    expand(resolved, &expanded, &expanding, at.file, at.line);
     if (expanded.empty()) {
         Fail(at, "#if needs an expression");
     }
@@ -359,7 +359,7 @@ bool ScriptSource::EvaluateCondition(const std::string& rest, const Token& at) {
     return value != 0;
 }
 
-std::vector<Token> ScriptSource::Tokenize(const std::string& text, int fileIndex, int line) const {
+std::vector<Token> ScriptSource::tokenize(const std::string& text, int fileIndex, int line) const {
     std::vector<Token> tokens;
     std::size_t i = 0;
     while (i < text.size()) {
@@ -375,9 +375,9 @@ std::vector<Token> ScriptSource::Tokenize(const std::string& text, int fileIndex
                 token.text += text[i++];
             }
         } else if (std::isdigit(static_cast<unsigned char>(c))) {
-            ReadNumber(text, &i, &token);
+            read_number(text, &i, &token);
         } else if (c == '"') {
-            ReadString(text, &i, &token);
+            read_string(text, &i, &token);
         } else {
             static const char* const kTwoChar[] = {"<<", ">>", "<=", ">=", "==", "!=", "&&", "||"};
             for (const char* op : kTwoChar) {
@@ -399,7 +399,7 @@ std::vector<Token> ScriptSource::Tokenize(const std::string& text, int fileIndex
 }
 
 // A decimal or hexadecimal number with optional U and L suffixes, at most 32 bits.
-void ScriptSource::ReadNumber(const std::string& text, std::size_t* pos, Token* token) const {
+void ScriptSource::read_number(const std::string& text, std::size_t* pos, Token* token) const {
     token->kind = Token::kNumber;
     std::size_t start = *pos;
     std::size_t i = start;
@@ -432,7 +432,7 @@ void ScriptSource::ReadNumber(const std::string& text, std::size_t* pos, Token* 
 }
 
 // A string in double quotes: "" stands for one quote, and the usual backslash escapes work.
-void ScriptSource::ReadString(const std::string& text, std::size_t* pos, Token* token) const {
+void ScriptSource::read_string(const std::string& text, std::size_t* pos, Token* token) const {
     static const std::pair<char, char> kEscapes[] = {
         {'n', '\n'}, {'t', '\t'}, {'r', '\r'}, {'a', '\a'}, {'\\', '\\'}, {'"', '"'}, {'\'', '\''}};
     token->kind = Token::kString;
@@ -477,7 +477,7 @@ void ScriptSource::ReadString(const std::string& text, std::size_t* pos, Token* 
 
 // Replaces object-like macros by their bodies, recursively; a macro is not expanded inside
 // its own expansion. The expanded tokens carry the position of the line that used them.
-void ScriptSource::Expand(const std::vector<Token>& raw, std::vector<Token>* out,
+void ScriptSource::expand(const std::vector<Token>& raw, std::vector<Token>* out,
                           std::set<std::string>* active, int fileIndex, int line) const {
     for (std::size_t i = 0; i < raw.size(); ++i) {
         const Token& token = raw[i];
@@ -500,12 +500,12 @@ void ScriptSource::Expand(const std::vector<Token>& raw, std::vector<Token>* out
             continue;
         }
         active->insert(token.text);
-        Expand(Tokenize(macro->second.body, fileIndex, line), out, active, fileIndex, line);
+        expand(tokenize(macro->second.body, fileIndex, line), out, active, fileIndex, line);
         active->erase(token.text);
     }
 }
 
-std::string ScriptSource::Locate(const std::string& name, const std::string& fromFile,
+std::string ScriptSource::locate(const std::string& name, const std::string& fromFile,
                                  bool angled) const {
     std::vector<fs::path> candidates;
     if (fs::path(name).is_absolute()) {

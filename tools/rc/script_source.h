@@ -61,20 +61,20 @@ private:
         std::string text;
     };
 
-    void ReadFile(const std::string& path, bool isScript, int depth, const Token& includedAt);
-    std::vector<LogicalLine> SplitLines(const std::string& content, int fileIndex) const;
-    void Directive(const std::string& text, int fileIndex, int line, bool isScript, int depth,
+    void read_file(const std::string& path, bool isScript, int depth, const Token& includedAt);
+    std::vector<LogicalLine> split_lines(const std::string& content, int fileIndex) const;
+    void directive(const std::string& text, int fileIndex, int line, bool isScript, int depth,
                    std::vector<Conditional>* conditionals);
-    void Include(const std::string& rest, int fileIndex, int line, bool isScript, int depth);
-    void DefineFromDirective(const std::string& rest, const Token& at);
-    bool EvaluateCondition(const std::string& rest, const Token& at);
-    std::vector<Token> Tokenize(const std::string& text, int fileIndex, int line) const;
-    void ReadNumber(const std::string& text, std::size_t* pos, Token* token) const;
-    void ReadString(const std::string& text, std::size_t* pos, Token* token) const;
-    void Expand(const std::vector<Token>& raw, std::vector<Token>* out,
+    void include(const std::string& rest, int fileIndex, int line, bool isScript, int depth);
+    void define_from_directive(const std::string& rest, const Token& at);
+    bool evaluate_condition(const std::string& rest, const Token& at);
+    std::vector<Token> tokenize(const std::string& text, int fileIndex, int line) const;
+    void read_number(const std::string& text, std::size_t* pos, Token* token) const;
+    void read_string(const std::string& text, std::size_t* pos, Token* token) const;
+    void expand(const std::vector<Token>& raw, std::vector<Token>* out,
                 std::set<std::string>* active, int fileIndex, int line) const;
-    std::string Locate(const std::string& name, const std::string& fromFile, bool angled) const;
-    int AddFileName(const std::string& path);
+    std::string locate(const std::string& name, const std::string& fromFile, bool angled) const;
+    int add_file_name(const std::string& path);
 
     std::vector<std::string> includeDirs_;
     std::map<std::string, Macro> macros_;
