@@ -73,10 +73,13 @@ bool decode_dib(const Bytes& in, std::size_t header, std::size_t pixels, bool ic
     if (icon && (height <= 0 || height % 2 != 0)) {
         return fail(reason, "an icon image's height must count its mask");
     }
-    std::int32_t rows = icon ? height / 2 : (height < 0 ? -height : height);
-    if (width <= 0 || width > kMaxSide || rows <= 0 || rows > kMaxSide) {
-        return fail(reason, "bad size " + std::to_string(width) + " x " + std::to_string(rows));
+    // In 64 bits, since a top-down height of -2^31 has no positive 32-bit counterpart.
+    std::int64_t height64 = height;
+    std::int64_t rows64 = icon ? height64 / 2 : (height64 < 0 ? -height64 : height64);
+    if (width <= 0 || width > kMaxSide || rows64 <= 0 || rows64 > kMaxSide) {
+        return fail(reason, "bad size " + std::to_string(width) + " x " + std::to_string(rows64));
     }
+    std::int32_t rows = static_cast<std::int32_t>(rows64);
     std::uint32_t maxColors = 1u << bits;
     std::uint32_t colors = colorsUsed == 0 ? maxColors : colorsUsed;
     if (colors > maxColors) {

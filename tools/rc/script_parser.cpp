@@ -32,6 +32,10 @@ const ControlKind kControlKinds[] = {
     {"ICON", "STATIC", SS_ICON, true},
 };
 
+// Popups in a menu and blocks in a version resource nest no deeper, far beyond any real
+// script, so that a runaway script fails instead of exhausting the stack.
+constexpr int kMaxBlockDepth = 64;
+
 // Old memory options that may follow a resource type; they mean nothing to a modern loader.
 const char* const kMemoryOptions[] = {"PRELOAD", "LOADONCALL", "FIXED",  "MOVEABLE", "DISCARDABLE",
                                       "PURE",    "IMPURE",     "SHARED", "NONSHARED"};
@@ -171,14 +175,14 @@ private:
     void statement();
     void claim(const Token& at, const std::string& type, int id);
     void menu_statement(int id);
-    std::vector<MenuItem> menu_items(const Token& begin);
+    std::vector<MenuItem> menu_items(const Token& begin, int depth);
     std::uint32_t menu_options();
     void dialog_statement(int id, bool extended);
     DialogControl control(const Token& keyword, const ControlKind& kind);
     void bitmap_statement(int id, const Token& at);
     void icon_statement(int id, const Token& at);
     void version_info_statement();
-    void version_block(const Token& begin);
+    void version_block(const Token& begin, int depth);
 
     ScriptSource& source_;
     const std::vector<Token>& tokens_;
@@ -235,10 +239,13 @@ void Parser::menu_statement(int id) {
     claim(tokens_[pos_ - 1], "MENU", id);
     skip_memory_options();
     const Token& begin = expect("BEGIN", "to open the menu");
-    result_.menus.push_back(Menu{id, menu_items(begin)});
+    result_.menus.push_back(Menu{id, menu_items(begin, 1)});
 }
 
-std::vector<MenuItem> Parser::menu_items(const Token& begin) {
+std::vector<MenuItem> Parser::menu_items(const Token& begin, int depth) {
+    if (depth > kMaxBlockDepth) {
+        fail(begin, "menu nested too deeply");
+    }
     std::vector<MenuItem> items;
     for (;;) {
         if (peek().kind == Token::kEnd) {
@@ -262,7 +269,7 @@ std::vector<MenuItem> Parser::menu_items(const Token& begin) {
             item.text = read_string("popup text");
             item.flags = MF_POPUP | menu_options();
             const Token& open = expect("BEGIN", "to open the popup");
-            item.children = menu_items(open);
+            item.children = menu_items(open, depth + 1);
         } else {
             fail(keyword, "MENUITEM, POPUP or END expected, found " + describe(keyword));
         }
@@ -477,10 +484,13 @@ void Parser::version_info_statement() {
             fail(token, "version statement or BEGIN expected, found " + describe(token));
         }
     }
-    version_block(next());
+    version_block(next(), 1);
 }
 
-void Parser::version_block(const Token& begin) {
+void Parser::version_block(const Token& begin, int depth) {
+    if (depth > kMaxBlockDepth) {
+        fail(begin, "version block nested too deeply");
+    }
     for (;;) {
         if (peek().kind == Token::kEnd) {
             fail(begin, "BEGIN without END");
@@ -491,7 +501,7 @@ void Parser::version_block(const Token& begin) {
         }
         if (is_keyword(keyword, "BLOCK")) {
             read_string("block name");
-            version_block(expect("BEGIN", "to open the block"));
+            version_block(expect("BEGIN", "to open the block"), depth + 1);
         } else if (is_keyword(keyword, "VALUE")) {
             read_string("value name");
             while (accept_comma()) {

@@ -16,6 +16,11 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kMaxIncludeDepth = 32;
+// A macro's body names macros expanded in turn, no deeper than this, and one line expands to
+// no more tokens: bounds that keep a runaway chain or a doubling definition from exhausting
+// the stack or the memory, far above what a resource script needs.
+constexpr std::size_t kMaxMacroDepth = 256;
+constexpr std::size_t kMaxLineTokens = 65536;
 
 bool is_identifier_start(char c) {
     return std::isalpha(static_cast<unsigned char>(c)) || c == '_';
@@ -128,9 +133,7 @@ void ScriptSource::read_file(const std::string& path, bool isScript, int depth,
         if (!isScript || !active || text.empty()) {
             continue;
         }
-        std::set<std::string> expanding;
-        expand(tokenize(text, fileIndex, logical.line), &tokens_, &expanding, fileIndex,
-               logical.line);
+        expand_line(tokenize(text, fileIndex, logical.line), &tokens_, fileIndex, logical.line);
     }
     if (!conditionals.empty()) {
         Fail(Token{Token::kEnd, "", 0, fileIndex, conditionals.back().line}, "#if without #endif");
@@ -346,8 +349,7 @@ bool ScriptSource::evaluate_condition(const std::string& rest, const Token& at) 
         i = nameAt + (paren ? 1 : 0);
     }
     std::vector<Token> expanded;
-    std::set<std::string> expanding;
-    expand(resolved, &expanded, &expanding, at.file, at.line);
+    expand_line(resolved, &expanded, at.file, at.line);
     if (expanded.empty()) {
         Fail(at, "#if needs an expression");
     }
@@ -475,12 +477,24 @@ void ScriptSource::read_string(const std::string& text, std::size_t* pos, Token*
     *pos = i;
 }
 
+void ScriptSource::expand_line(const std::vector<Token>& raw, std::vector<Token>* out,
+                               int fileIndex, int line) const {
+    std::set<std::string> active;
+    expand(raw, out, &active, out->size() + kMaxLineTokens, fileIndex, line);
+}
+
 // Replaces object-like macros by their bodies, recursively; a macro is not expanded inside
 // its own expansion. The expanded tokens carry the position of the line that used them.
+// `limit` is the size `out` may not reach.
 void ScriptSource::expand(const std::vector<Token>& raw, std::vector<Token>* out,
-                          std::set<std::string>* active, int fileIndex, int line) const {
+                          std::set<std::string>* active, std::size_t limit, int fileIndex,
+                          int line) const {
     for (std::size_t i = 0; i < raw.size(); ++i) {
         const Token& token = raw[i];
+        if (out->size() >= limit) {
+            Fail(token, "the line has more than " + std::to_string(kMaxLineTokens) +
+                            " tokens after macro expansion");
+        }
         auto macro = token.kind == Token::kIdentifier ? macros_.find(token.text) : macros_.end();
         if (macro == macros_.end() || active->count(token.text)) {
             Token copy = token;
@@ -499,8 +513,11 @@ void ScriptSource::expand(const std::vector<Token>& raw, std::vector<Token>* out
             out->push_back(copy);
             continue;
         }
+        if (active->size() >= kMaxMacroDepth) {
+            Fail(token, "macros nested too deeply");
+        }
         active->insert(token.text);
-        expand(tokenize(macro->second.body, fileIndex, line), out, active, fileIndex, line);
+        expand(tokenize(macro->second.body, fileIndex, line), out, active, limit, fileIndex, line);
         active->erase(token.text);
     }
 }

@@ -71,8 +71,10 @@ private:
     std::vector<Token> tokenize(const std::string& text, int fileIndex, int line) const;
     void read_number(const std::string& text, std::size_t* pos, Token* token) const;
     void read_string(const std::string& text, std::size_t* pos, Token* token) const;
+    void expand_line(const std::vector<Token>& raw, std::vector<Token>* out, int fileIndex,
+                     int line) const;
     void expand(const std::vector<Token>& raw, std::vector<Token>* out,
-                std::set<std::string>* active, int fileIndex, int line) const;
+                std::set<std::string>* active, std::size_t limit, int fileIndex, int line) const;
     std::string locate(const std::string& name, const std::string& fromFile, bool angled) const;
     int add_file_name(const std::string& path);
 
