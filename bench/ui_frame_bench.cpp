@@ -19,7 +19,7 @@
 #include "platform/backend.h"
 #include "platform/test_driver.h"
 #include "tests/ui/game_test_data.h"
-#include "ui/dragging.h"
+#include "ui/layout.h"
 #include "ui/main_window.h"
 
 namespace {
@@ -154,7 +154,7 @@ BENCHMARK(BM_FrameComputerRowsFilled);
 void BM_DragMouseMoveToNewFrame(benchmark::State& state) {
     HWND main = StartProgram(kTicks);
     FillBoards(true);
-    TestPressMouse(main, kPaletteLeft + 16, PalettePegTop(2) + 16);
+    TestPressMouse(main, PalettePegCentre(2).x, PalettePegCentre(2).y);
     int step = 0;
     {
         FloorRatio ratio(state);
@@ -205,11 +205,12 @@ WorstMove FindWorstMove(std::uint32_t games) {
 }
 
 void DragPeg(HWND main, int color, POINT to) {
-    TestDrag(main, kPaletteLeft + 16, PalettePegTop(color) + 16, to.x, to.y);
+    const POINT from = PalettePegCentre(color);
+    TestDrag(main, from.x, from.y, to.x, to.y);
 }
 
 POINT Hole(int row, int hole) {
-    return {kPlayerRowLeft + 30 + 50 * hole, kBoardRowTop + kRowPitch * row + 20};
+    return HolePegCentre(kPlayerRowLeft, BoardRowTop(row), hole);
 }
 
 // The timed part is the release of the row's fourth peg: the drop, the scoring, the turn
@@ -229,7 +230,7 @@ void BM_WorstComputerMoveDropToFrame(benchmark::State& state) {
             for (int q = 0; q < 3; ++q) {
                 DragPeg(main, guess[q], Hole(row, q));
             }
-            POINT from = {kPaletteLeft + 16, PalettePegTop(guess[3]) + 16};
+            POINT from = PalettePegCentre(guess[3]);
             POINT to = Hole(row, 3);
             TestPressMouse(main, from.x, from.y);
             TestMoveMouse(main, to.x, to.y);

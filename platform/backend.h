@@ -58,7 +58,13 @@ void PlatformMouseInput(HWND topLevel, UINT message, int x, int y);
 void PlatformCloseRequested(HWND topLevel);        // the close box: sends WM_CLOSE
 void PlatformMenuCommand(HWND topLevel, UINT id);  // posts WM_COMMAND if the item is enabled
 void PlatformButtonClicked(HWND button);           // sends WM_COMMAND BN_CLICKED to the parent
-void PlatformExpose(HWND topLevel);                // invalidates the whole client area
+// A key went down or up, or a character was typed, in a top-level window: posted to the
+// focus window as Win32 packs it. message is WM_KEYDOWN, WM_KEYUP or WM_CHAR (WM_SYSKEYDOWN/UP
+// for keys pressed with Alt); key is the virtual-key code (the character code for WM_CHAR);
+// repeated is true for an auto-repeated press (lParam bit 30 set). Dropped unless the focus
+// window lies in topLevel and both are enabled.
+void PlatformKeyInput(HWND topLevel, UINT message, WPARAM key, bool repeated);
+void PlatformExpose(HWND topLevel);  // invalidates the whole client area
 void PlatformSetClientSize(HWND topLevel, int width, int height);
 void PlatformDialogCommand(HWND dialog, int id);  // IDOK, IDCANCEL, ... to the dialog procedure
 bool PlatformDialogEnded(HWND dialog);

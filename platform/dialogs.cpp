@@ -1,7 +1,8 @@
 // Modal dialogs: DialogBoxParamA builds a dialog window for a template, disables the owner,
 // sends WM_INITDIALOG, lets the backend run the modal loop until EndDialog, then re-enables
-// the owner and destroys the dialog. The dialog window's procedure calls the program's dialog
-// procedure and does the default dialog handling for what that leaves alone.
+// the owner and destroys the dialog, which hands activation and the focus back to the owner. The
+// dialog window's procedure calls the program's dialog procedure and does the default dialog
+// handling for what that leaves alone.
 
 #include "platform/resources.h"
 #include "platform/window_internal.h"
@@ -100,8 +101,11 @@ INT_PTR WINAPI DialogBoxParamA(HINSTANCE instance, LPCSTR templateName, HWND own
     }
     SendMessageA(dialog, WM_INITDIALOG, 0, initParam);
     const auto run = backend().runModalDialog;
-    if (!PlatformDialogEnded(dialog) && run != nullptr) {
-        run(dialog, dialogTemplate, ownerTop);
+    if (!PlatformDialogEnded(dialog)) {
+        activate(dialog, false);  // and it takes the focus: its controls are the backend's
+        if (run != nullptr && !PlatformDialogEnded(dialog)) {
+            run(dialog, dialogTemplate, ownerTop);
+        }
     }
     Window* window = find_window(dialog);
     const bool ended = window != nullptr && window->dialog->ended;

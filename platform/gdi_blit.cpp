@@ -17,7 +17,7 @@ enum Term : std::uint8_t { kZero, kSource, kNotSource, kOnes };
 
 // A term within the format's bits `full` (0xFFFFFF for colour, 1 for unpacked mono).
 template <Term term>
-std::uint32_t TermOf(std::uint32_t s, std::uint32_t full) {
+std::uint32_t term_of(std::uint32_t s, std::uint32_t full) {
     switch (term) {
         case kZero:
             return 0;
@@ -32,8 +32,8 @@ std::uint32_t TermOf(std::uint32_t s, std::uint32_t full) {
 }
 
 template <Term andTerm, Term xorTerm>
-std::uint32_t Combine(std::uint32_t d, std::uint32_t s, std::uint32_t full) {
-    return (d & TermOf<andTerm>(s, full)) ^ TermOf<xorTerm>(s, full);
+std::uint32_t combine(std::uint32_t d, std::uint32_t s, std::uint32_t full) {
+    return (d & term_of<andTerm>(s, full)) ^ term_of<xorTerm>(s, full);
 }
 
 // Applies one operation over `rows` rows of `count` pixels. Each operation gets its own loop
@@ -44,8 +44,8 @@ using RunFunction = void (*)(std::uint32_t* dest, std::ptrdiff_t destStride,
                              int rows, std::uint32_t full);
 
 template <Term andTerm, Term xorTerm>
-void ApplyRows(std::uint32_t* dest, std::ptrdiff_t destStride, const std::uint32_t* source,
-               std::ptrdiff_t sourceStride, int count, int rows, std::uint32_t full) {
+void apply_rows(std::uint32_t* dest, std::ptrdiff_t destStride, const std::uint32_t* source,
+                std::ptrdiff_t sourceStride, int count, int rows, std::uint32_t full) {
     for (int j = 0; j < rows; ++j, dest += destStride, source += sourceStride) {
         int i = 0;
         for (; i + 4 <= count; i += 4) {
@@ -54,12 +54,12 @@ void ApplyRows(std::uint32_t* dest, std::ptrdiff_t destStride, const std::uint32
             std::memcpy(d, dest + i, sizeof d);
             std::memcpy(s, source + i, sizeof s);
             for (int k = 0; k < 4; ++k) {
-                d[k] = Combine<andTerm, xorTerm>(d[k], s[k], full);
+                d[k] = combine<andTerm, xorTerm>(d[k], s[k], full);
             }
             std::memcpy(dest + i, d, sizeof d);
         }
         for (; i < count; ++i) {
-            dest[i] = Combine<andTerm, xorTerm>(dest[i], source[i], full);
+            dest[i] = combine<andTerm, xorTerm>(dest[i], source[i], full);
         }
     }
 }
@@ -72,24 +72,24 @@ struct RasterOp {
 };
 
 template <Term andTerm, Term xorTerm>
-constexpr RasterOp Op(DWORD code) {
-    return RasterOp{code, andTerm, xorTerm, &ApplyRows<andTerm, xorTerm>};
+constexpr RasterOp make_op(DWORD code) {
+    return RasterOp{code, andTerm, xorTerm, &apply_rows<andTerm, xorTerm>};
 }
 
 constexpr DWORD kDestAndNotSource = 0x00220326;
 
 constexpr RasterOp kRasterOps[] = {
-    Op<kZero, kZero>(BLACKNESS),               // 0
-    Op<kZero, kOnes>(WHITENESS),               // 1
-    Op<kZero, kSource>(SRCCOPY),               // S
-    Op<kZero, kNotSource>(NOTSRCCOPY),         // NOT S
-    Op<kSource, kZero>(SRCAND),                // D AND S
-    Op<kNotSource, kSource>(SRCPAINT),         // D OR S = (D AND NOT S) XOR S
-    Op<kOnes, kSource>(SRCINVERT),             // D XOR S
-    Op<kNotSource, kZero>(kDestAndNotSource),  // D AND NOT S
+    make_op<kZero, kZero>(BLACKNESS),               // 0
+    make_op<kZero, kOnes>(WHITENESS),               // 1
+    make_op<kZero, kSource>(SRCCOPY),               // S
+    make_op<kZero, kNotSource>(NOTSRCCOPY),         // NOT S
+    make_op<kSource, kZero>(SRCAND),                // D AND S
+    make_op<kNotSource, kSource>(SRCPAINT),         // D OR S = (D AND NOT S) XOR S
+    make_op<kOnes, kSource>(SRCINVERT),             // D XOR S
+    make_op<kNotSource, kZero>(kDestAndNotSource),  // D AND NOT S
 };
 
-const RasterOp* FindRasterOp(DWORD code) {
+const RasterOp* find_raster_op(DWORD code) {
     for (const RasterOp& op : kRasterOps) {
         if (op.code == code) {
             return &op;
@@ -98,7 +98,7 @@ const RasterOp* FindRasterOp(DWORD code) {
     return nullptr;
 }
 
-bool UsesSource(const RasterOp& op) {
+bool uses_source(const RasterOp& op) {
     return op.andTerm == kSource || op.andTerm == kNotSource || op.xorTerm == kSource ||
            op.xorTerm == kNotSource;
 }
@@ -106,14 +106,14 @@ bool UsesSource(const RasterOp& op) {
 // Whether applying the operation twice with the same source gives what applying it once does:
 // (((D AND a) XOR x) AND a) XOR x equals (D AND a) XOR x exactly when a AND x is zero for
 // every S. SRCINVERT is the one operation of the table for which it is not.
-bool Idempotent(const RasterOp& op) {
+bool idempotent(const RasterOp& op) {
     const bool complementary = (op.andTerm == kSource && op.xorTerm == kNotSource) ||
                                (op.andTerm == kNotSource && op.xorTerm == kSource);
     return op.andTerm == kZero || op.xorTerm == kZero || complementary;
 }
 
 // Scratch rows reused by every blit (all drawing runs on one thread).
-std::uint32_t* ScratchRow(int which, int count) {
+std::uint32_t* scratch_row(int which, int count) {
     static std::vector<std::uint32_t> rows[2];
     if (rows[which].size() < static_cast<std::size_t>(count)) {
         rows[which].resize(count);
@@ -130,19 +130,19 @@ struct Conversion {
 
 // Row y of a source that needs converting, from column x, count pixels, in the destination's
 // format, written to `out`.
-void ConvertRow(const Bitmap& source, bool monoDest, int x, int y, int count,
-                const Conversion& conversion, std::uint32_t* out) {
+void convert_row(const Bitmap& source, bool monoDest, int x, int y, int count,
+                 const Conversion& conversion, std::uint32_t* out) {
     if (source.mono) {
         const std::uint8_t* row = &source.bits[static_cast<std::size_t>(y) * source.stride];
         if (monoDest) {
             for (int i = 0; i < count; ++i) {
-                out[i] = MonoBit(row, x + i);
+                out[i] = mono_bit(row, x + i);
             }
         } else {
             // Bit 0 takes the text colour and bit 1 the background colour.
             const std::uint32_t change = conversion.monoZero ^ conversion.monoOne;
             for (int i = 0; i < count; ++i) {
-                out[i] = conversion.monoZero ^ (change & (0u - MonoBit(row, x + i)));
+                out[i] = conversion.monoZero ^ (change & (0u - mono_bit(row, x + i)));
             }
         }
         return;
@@ -154,23 +154,23 @@ void ConvertRow(const Bitmap& source, bool monoDest, int x, int y, int count,
     }
 }
 
-bool ExpandedFits(const Bitmap& source, const Conversion& conversion) {
+bool expanded_fits(const Bitmap& source, const Conversion& conversion) {
     return source.expandedVersion == source.version && source.expandedZero == conversion.monoZero &&
            source.expandedOne == conversion.monoOne;
 }
 
 // The colour form of a small mono source for the colours of this blit, made when missing or
 // stale; null when the source is too large to keep one.
-const std::uint32_t* ExpandedMono(Bitmap& source, const Conversion& conversion) {
+const std::uint32_t* expanded_mono(Bitmap& source, const Conversion& conversion) {
     constexpr int kMaxExpanded = 256 * 256;
     if (source.width * source.height > kMaxExpanded) {
         return nullptr;
     }
-    if (!ExpandedFits(source, conversion)) {
+    if (!expanded_fits(source, conversion)) {
         source.expanded.resize(static_cast<std::size_t>(source.width) * source.height);
         for (int y = 0; y < source.height; ++y) {
-            ConvertRow(source, false, 0, y, source.width, conversion,
-                       &source.expanded[static_cast<std::size_t>(y) * source.width]);
+            convert_row(source, false, 0, y, source.width, conversion,
+                        &source.expanded[static_cast<std::size_t>(y) * source.width]);
         }
         source.expandedVersion = source.version;
         source.expandedZero = conversion.monoZero;
@@ -179,12 +179,12 @@ const std::uint32_t* ExpandedMono(Bitmap& source, const Conversion& conversion) 
     return source.expanded.data();
 }
 
-void BlitMonoRow(Bitmap& dest, int x, int y, int count, const std::uint32_t* source,
-                 const RasterOp& op) {
+void blit_mono_row(Bitmap& dest, int x, int y, int count, const std::uint32_t* source,
+                   const RasterOp& op) {
     std::uint8_t* row = &dest.bits[static_cast<std::size_t>(y) * dest.stride];
-    std::uint32_t* values = ScratchRow(1, count);
+    std::uint32_t* values = scratch_row(1, count);
     for (int i = 0; i < count; ++i) {
-        values[i] = MonoBit(row, x + i);
+        values[i] = mono_bit(row, x + i);
     }
     op.run(values, 0, source, 0, count, 1, 1);
     for (int i = 0; i < count; ++i) {
@@ -196,7 +196,7 @@ void BlitMonoRow(Bitmap& dest, int x, int y, int count, const std::uint32_t* sou
 }
 
 // The part of a bitmap a blit reads, copied out first when it is also the destination.
-Bitmap CopyRegion(const Bitmap& source, int x, int y, int width, int height) {
+Bitmap copy_region(const Bitmap& source, int x, int y, int width, int height) {
     Bitmap copy;
     copy.width = width;
     copy.height = height;
@@ -209,8 +209,8 @@ Bitmap CopyRegion(const Bitmap& source, int x, int y, int width, int height) {
                 &source.bits[static_cast<std::size_t>(y + j) * source.stride];
             std::uint8_t* to = &copy.bits[static_cast<std::size_t>(j) * copy.stride];
             for (int i = 0; i < width; ++i) {
-                to[i >> 3] =
-                    static_cast<std::uint8_t>(to[i >> 3] | (MonoBit(from, x + i) << (7 - (i & 7))));
+                to[i >> 3] = static_cast<std::uint8_t>(to[i >> 3] |
+                                                       (mono_bit(from, x + i) << (7 - (i & 7))));
             }
         }
         return copy;
@@ -226,7 +226,7 @@ Bitmap CopyRegion(const Bitmap& source, int x, int y, int width, int height) {
 }
 
 // Narrows [begin, end) of offsets so that base + offset stays in [low, high).
-void ClipOffsets(std::int64_t base, int low, int high, std::int64_t* begin, std::int64_t* end) {
+void clip_offsets(std::int64_t base, int low, int high, std::int64_t* begin, std::int64_t* end) {
     *begin = std::max(*begin, low - base);
     *end = std::min(*end, high - base);
 }
@@ -238,22 +238,22 @@ struct Region {
     int count, rows;
 };
 
-void BlitToColour(Bitmap& dest, Bitmap& source, const Region& r, const RasterOp& op,
-                  const Conversion& conversion) {
+void blit_to_colour(Bitmap& dest, Bitmap& source, const Region& r, const RasterOp& op,
+                    const Conversion& conversion) {
     std::uint32_t* to = &dest.pixels[static_cast<std::size_t>(r.destY) * dest.stride + r.destX];
     const std::uint32_t* from = nullptr;
     std::ptrdiff_t fromStride = 0;
     if (!source.mono) {
         from = &source.pixels[static_cast<std::size_t>(r.sourceY) * source.stride + r.sourceX];
         fromStride = source.stride;
-    } else if (const std::uint32_t* expanded = ExpandedMono(source, conversion)) {
+    } else if (const std::uint32_t* expanded = expanded_mono(source, conversion)) {
         from = expanded + static_cast<std::size_t>(r.sourceY) * source.width + r.sourceX;
         fromStride = source.width;
     }
     if (from == nullptr) {
-        std::uint32_t* converted = ScratchRow(0, r.count);
+        std::uint32_t* converted = scratch_row(0, r.count);
         for (int j = 0; j < r.rows; ++j, to += dest.stride) {
-            ConvertRow(source, false, r.sourceX, r.sourceY + j, r.count, conversion, converted);
+            convert_row(source, false, r.sourceX, r.sourceY + j, r.count, conversion, converted);
             op.run(to, 0, converted, 0, r.count, 1, 0xFFFFFF);
         }
         return;
@@ -267,12 +267,12 @@ void BlitToColour(Bitmap& dest, Bitmap& source, const Region& r, const RasterOp&
     op.run(to, dest.stride, from, fromStride, r.count, r.rows, 0xFFFFFF);
 }
 
-void BlitToMono(Bitmap& dest, const Bitmap& source, const Region& r, const RasterOp& op,
-                const Conversion& conversion) {
-    std::uint32_t* converted = ScratchRow(0, r.count);
+void blit_to_mono(Bitmap& dest, const Bitmap& source, const Region& r, const RasterOp& op,
+                  const Conversion& conversion) {
+    std::uint32_t* converted = scratch_row(0, r.count);
     for (int j = 0; j < r.rows; ++j) {
-        ConvertRow(source, true, r.sourceX, r.sourceY + j, r.count, conversion, converted);
-        BlitMonoRow(dest, r.destX, r.destY + j, r.count, converted, op);
+        convert_row(source, true, r.sourceX, r.sourceY + j, r.count, conversion, converted);
+        blit_mono_row(dest, r.destX, r.destY + j, r.count, converted, op);
     }
 }
 
@@ -287,32 +287,32 @@ using namespace gdi;
 // exists, without shifting anything.
 BOOL WINAPI BitBlt(HDC dest, int x, int y, int width, int height, HDC src, int srcX, int srcY,
                    DWORD rop) {
-    DeviceContext* destDC = FindDC(dest);
-    const RasterOp* op = FindRasterOp(rop);
+    DeviceContext* destDC = find_dc(dest);
+    const RasterOp* op = find_raster_op(rop);
     if (destDC == nullptr || op == nullptr || width < 0 || height < 0) {
         return FALSE;
     }
-    const bool withSource = UsesSource(*op);
-    const DeviceContext* sourceDC = withSource ? FindDC(src) : nullptr;
+    const bool withSource = uses_source(*op);
+    const DeviceContext* sourceDC = withSource ? find_dc(src) : nullptr;
     Target source = {};
-    if (withSource && (sourceDC == nullptr || !SourceTarget(*sourceDC, &source))) {
+    if (withSource && (sourceDC == nullptr || !source_target(*sourceDC, &source))) {
         return FALSE;
     }
     Target target;
-    if (width == 0 || height == 0 || !DrawTarget(*destDC, &target)) {
+    if (width == 0 || height == 0 || !draw_target(*destDC, &target)) {
         return TRUE;
     }
 
     const std::int64_t dx = std::int64_t{x} + target.originX;
     const std::int64_t dy = std::int64_t{y} + target.originY;
     std::int64_t i0 = 0, i1 = width, j0 = 0, j1 = height;
-    ClipOffsets(dx, target.left, target.right, &i0, &i1);
-    ClipOffsets(dy, target.top, target.bottom, &j0, &j1);
+    clip_offsets(dx, target.left, target.right, &i0, &i1);
+    clip_offsets(dy, target.top, target.bottom, &j0, &j1);
     const std::int64_t sx = std::int64_t{srcX} + source.originX;
     const std::int64_t sy = std::int64_t{srcY} + source.originY;
     if (withSource) {
-        ClipOffsets(sx, source.left, source.right, &i0, &i1);
-        ClipOffsets(sy, source.top, source.bottom, &j0, &j1);
+        clip_offsets(sx, source.left, source.right, &i0, &i1);
+        clip_offsets(sy, source.top, source.bottom, &j0, &j1);
     }
     if (i0 >= i1 || j0 >= j1) {
         return TRUE;
@@ -326,18 +326,18 @@ BOOL WINAPI BitBlt(HDC dest, int x, int y, int width, int height, HDC src, int s
     Bitmap& destBitmap = *target.bitmap;
     if (!withSource) {
         const std::uint32_t value = op->xorTerm == kOnes ? (destBitmap.mono ? 1u : 0xFFFFFFu) : 0;
-        FillRect(target, region.destX, region.destY, region.destX + region.count,
-                 region.destY + region.rows, value);
+        fill_rect(target, region.destX, region.destY, region.destX + region.count,
+                  region.destY + region.rows, value);
         return TRUE;
     }
 
     Bitmap* sourceBitmap = source.bitmap;
     const std::uint32_t full = destBitmap.mono ? 1u : 0xFFFFFFu;
-    const Conversion conversion = {PixelOf(destBitmap, destDC->textColour) & full,
-                                   PixelOf(destBitmap, destDC->bkColour) & full,
-                                   ColourPixel(sourceDC->bkColour)};
+    const Conversion conversion = {pixel_of(destBitmap, destDC->textColour) & full,
+                                   pixel_of(destBitmap, destDC->bkColour) & full,
+                                   colour_pixel(sourceDC->bkColour)};
     // A blit of a bitmap onto itself changes its own source, so it is never taken as repeated.
-    const bool remember = Idempotent(*op) && sourceBitmap != &destBitmap;
+    const bool remember = idempotent(*op) && sourceBitmap != &destBitmap;
     const BlitInputs inputs = {rop,
                                sourceDC->bitmap,
                                sourceBitmap->version,
@@ -354,15 +354,16 @@ BOOL WINAPI BitBlt(HDC dest, int x, int y, int width, int height, HDC src, int s
     }
     Bitmap copy;
     if (sourceBitmap == &destBitmap) {
-        copy = CopyRegion(*sourceBitmap, region.sourceX, region.sourceY, region.count, region.rows);
+        copy =
+            copy_region(*sourceBitmap, region.sourceX, region.sourceY, region.count, region.rows);
         sourceBitmap = &copy;
         region.sourceX = region.sourceY = 0;
     }
     ++destBitmap.version;
     if (destBitmap.mono) {
-        BlitToMono(destBitmap, *sourceBitmap, region, *op, conversion);
+        blit_to_mono(destBitmap, *sourceBitmap, region, *op, conversion);
     } else {
-        BlitToColour(destBitmap, *sourceBitmap, region, *op, conversion);
+        blit_to_colour(destBitmap, *sourceBitmap, region, *op, conversion);
     }
     if (remember) {
         destBitmap.lastBlit = inputs;

@@ -97,7 +97,7 @@ public:
 
     // Takes the object by value and moves it in, so that a bitmap's pixels are never held
     // twice on the way.
-    std::uintptr_t Add(T value) {
+    std::uintptr_t add(T value) {
         std::uint32_t index;
         if (!free_.empty()) {
             index = free_.back();
@@ -112,10 +112,10 @@ public:
         Slot& slot = *slots_[index];
         slot.used = true;
         slot.value = std::move(value);
-        return Encode(index, slot.generation);
+        return encode(index, slot.generation);
     }
 
-    T* Find(const void* handle) {
+    T* find(const void* handle) {
         const auto bits = reinterpret_cast<std::uintptr_t>(handle);
         if (((bits >> kKindShift) & 0xF) != static_cast<unsigned>(kind_)) {
             return nullptr;
@@ -125,14 +125,14 @@ public:
             return nullptr;
         }
         Slot& slot = *slots_[slotBits - 1];
-        if (!slot.used || (bits >> kGenerationShift) != Generation(slot.generation)) {
+        if (!slot.used || (bits >> kGenerationShift) != handle_generation(slot.generation)) {
             return nullptr;
         }
         return &slot.value;
     }
 
-    void Remove(const void* handle) {
-        if (Find(handle) == nullptr) {
+    void remove(const void* handle) {
+        if (find(handle) == nullptr) {
             return;
         }
         const std::uint32_t index =
@@ -146,11 +146,11 @@ public:
 
     // Calls f(handle, object) for every live object.
     template <typename F>
-    void ForEach(F f) {
+    void for_each(F f) {
         for (std::size_t i = 0; i < slots_.size(); ++i) {
             if (slots_[i]->used) {
                 f(reinterpret_cast<void*>(
-                      Encode(static_cast<std::uint32_t>(i), slots_[i]->generation)),
+                      encode(static_cast<std::uint32_t>(i), slots_[i]->generation)),
                   slots_[i]->value);
             }
         }
@@ -169,7 +169,7 @@ private:
     };
 
     // The generation is cut to what a handle holds, so that a handle compares equal to it.
-    static std::uintptr_t Generation(std::uint32_t generation) {
+    static std::uintptr_t handle_generation(std::uint32_t generation) {
         constexpr unsigned bits = sizeof(std::uintptr_t) * 8 - kGenerationShift;
         if constexpr (bits >= 32) {
             return generation;
@@ -177,8 +177,8 @@ private:
             return generation & ((std::uintptr_t{1} << bits) - 1);
         }
     }
-    std::uintptr_t Encode(std::uint32_t index, std::uint32_t generation) const {
-        return (Generation(generation) << kGenerationShift) |
+    std::uintptr_t encode(std::uint32_t index, std::uint32_t generation) const {
+        return (handle_generation(generation) << kGenerationShift) |
                (std::uintptr_t{static_cast<unsigned>(kind_)} << kKindShift) | (index + 1);
     }
 
@@ -202,23 +202,23 @@ struct GdiState {
     GdiState();  // makes the stock objects
 };
 
-inline GdiState& State() {
+inline GdiState& gdi_state() {
     static GdiState state;
     return state;
 }
 
 // The object behind a handle, or null for null, stale and wrong-kind handles.
-inline Bitmap* FindBitmap(const void* handle) {
-    return State().bitmaps.Find(handle);
+inline Bitmap* find_bitmap(const void* handle) {
+    return gdi_state().bitmaps.find(handle);
 }
-inline Pen* FindPen(const void* handle) {
-    return State().pens.Find(handle);
+inline Pen* find_pen(const void* handle) {
+    return gdi_state().pens.find(handle);
 }
-inline Brush* FindBrush(const void* handle) {
-    return State().brushes.Find(handle);
+inline Brush* find_brush(const void* handle) {
+    return gdi_state().brushes.find(handle);
 }
-inline DeviceContext* FindDC(const void* handle) {
-    return State().dcs.Find(handle);
+inline DeviceContext* find_dc(const void* handle) {
+    return gdi_state().dcs.find(handle);
 }
 
 // Where a DC draws: its bitmap, its origin on it, and the writable rectangle in bitmap
@@ -233,8 +233,8 @@ struct Target {
     int bottom;
 };
 // The target of a DC; the shared 1 x 1 bitmap of fresh memory DCs only when `allowStock`.
-inline bool TargetOf(const DeviceContext& dc, bool allowStock, Target* target) {
-    Bitmap* bitmap = FindBitmap(dc.bitmap);
+inline bool target_of(const DeviceContext& dc, bool allowStock, Target* target) {
+    Bitmap* bitmap = find_bitmap(dc.bitmap);
     if (bitmap == nullptr || (bitmap->stock && !allowStock)) {
         return false;
     }
@@ -249,44 +249,44 @@ inline bool TargetOf(const DeviceContext& dc, bool allowStock, Target* target) {
 }
 // False when the DC has nothing to draw on (the screen DC, the shared 1 x 1 bitmap of a fresh
 // memory DC, a deleted surface) or the writable rectangle is empty.
-inline bool DrawTarget(const DeviceContext& dc, Target* target) {
-    return TargetOf(dc, false, target);
+inline bool draw_target(const DeviceContext& dc, Target* target) {
+    return target_of(dc, false, target);
 }
-// The rectangle of a DC's bitmap that can be read: as DrawTarget gives it, but also for the
+// The rectangle of a DC's bitmap that can be read: as draw_target gives it, but also for the
 // shared 1 x 1 bitmap; false when there is no bitmap to read.
-inline bool SourceTarget(const DeviceContext& dc, Target* target) {
-    return TargetOf(dc, true, target);
+inline bool source_target(const DeviceContext& dc, Target* target) {
+    return target_of(dc, true, target);
 }
 
 // A COLORREF is 0x00BBGGRR, a colour pixel 0x00RRGGBB.
-inline std::uint32_t ColourPixel(COLORREF colour) {
+inline std::uint32_t colour_pixel(COLORREF colour) {
     return ((colour & 0xFF) << 16) | (colour & 0xFF00) | ((colour >> 16) & 0xFF);
 }
-inline COLORREF PixelColour(std::uint32_t pixel) {
+inline COLORREF pixel_colour(std::uint32_t pixel) {
     return ((pixel & 0xFF) << 16) | (pixel & 0xFF00) | ((pixel >> 16) & 0xFF);
 }
 // A colour as a pixel of the bitmap: a colour pixel, or 0 / 1 on a mono bitmap, which takes
 // the nearer of black and white (only pure black and white are ever drawn there).
-inline std::uint32_t PixelOf(const Bitmap& bitmap, COLORREF colour) {
+inline std::uint32_t pixel_of(const Bitmap& bitmap, COLORREF colour) {
     if (!bitmap.mono) {
-        return ColourPixel(colour);
+        return colour_pixel(colour);
     }
     const int sum = GetRValue(colour) + GetGValue(colour) + GetBValue(colour);
     return sum > 3 * 255 / 2 ? 1u : 0u;
 }
 
 // Writes `value` over columns [x0, x1) of row y, clipped to the target (bitmap coordinates).
-void FillRow(const Target& target, std::int64_t y, std::int64_t x0, std::int64_t x1,
-             std::uint32_t value);
+void fill_row(const Target& target, std::int64_t y, std::int64_t x0, std::int64_t x1,
+              std::uint32_t value);
 // Writes `value` over columns [x0, x1) of rows [y0, y1), clipped to the target.
-void FillRect(const Target& target, std::int64_t x0, std::int64_t y0, std::int64_t x1,
-              std::int64_t y1, std::uint32_t value);
+void fill_rect(const Target& target, std::int64_t x0, std::int64_t y0, std::int64_t x1,
+               std::int64_t y1, std::uint32_t value);
 // Writes `value` over rows [y0, y1) of column x, clipped to the target.
-void FillColumn(const Target& target, std::int64_t x, std::int64_t y0, std::int64_t y1,
-                std::uint32_t value);
+void fill_column(const Target& target, std::int64_t x, std::int64_t y0, std::int64_t y1,
+                 std::uint32_t value);
 
 // Mono rows: bit x of a row of bytes.
-inline std::uint32_t MonoBit(const std::uint8_t* row, int x) {
+inline std::uint32_t mono_bit(const std::uint8_t* row, int x) {
     return (row[x >> 3] >> (7 - (x & 7))) & 1u;
 }
 

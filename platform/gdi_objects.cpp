@@ -31,25 +31,25 @@ constexpr int kStockCount = NULL_PEN + 1;
 constexpr int kMaxSide = 32767;
 constexpr std::int64_t kMaxPixels = std::int64_t{1} << 25;
 
-HGDIOBJ AsObject(std::uintptr_t bits) {
+HGDIOBJ as_object(std::uintptr_t bits) {
     return reinterpret_cast<HGDIOBJ>(bits);
 }
 
-bool ValidSize(int width, int height) {
+bool valid_size(int width, int height) {
     return width >= 0 && height >= 0 && width <= kMaxSide && height <= kMaxSide &&
            std::int64_t{width} * height <= kMaxPixels;
 }
 
-HBITMAP AddBitmap(Bitmap bitmap) {
-    GdiState& state = State();
-    HBITMAP handle = reinterpret_cast<HBITMAP>(state.bitmaps.Add(std::move(bitmap)));
+HBITMAP add_bitmap(Bitmap bitmap) {
+    GdiState& state = gdi_state();
+    HBITMAP handle = reinterpret_cast<HBITMAP>(state.bitmaps.add(std::move(bitmap)));
     if (handle != nullptr) {
         ++state.totals.createdBitmaps;
     }
     return handle;
 }
 
-Bitmap NewColourBitmap(int width, int height, std::uint32_t fill) {
+Bitmap new_colour_bitmap(int width, int height, std::uint32_t fill) {
     Bitmap bitmap;
     bitmap.width = width;
     bitmap.height = height;
@@ -58,7 +58,7 @@ Bitmap NewColourBitmap(int width, int height, std::uint32_t fill) {
     return bitmap;
 }
 
-Bitmap NewMonoBitmap(int width, int height) {
+Bitmap new_mono_bitmap(int width, int height) {
     Bitmap bitmap;
     bitmap.width = width;
     bitmap.height = height;
@@ -68,58 +68,58 @@ Bitmap NewMonoBitmap(int width, int height) {
     return bitmap;
 }
 
-HDC AddDC(const DeviceContext& dc) {
-    GdiState& state = State();
-    HDC handle = reinterpret_cast<HDC>(state.dcs.Add(dc));
+HDC add_dc(const DeviceContext& dc) {
+    GdiState& state = gdi_state();
+    HDC handle = reinterpret_cast<HDC>(state.dcs.add(dc));
     if (handle != nullptr) {
         ++state.totals.createdDCs;
     }
     return handle;
 }
 
-DeviceContext DefaultDC() {
+DeviceContext default_dc() {
     DeviceContext dc;
-    dc.pen = static_cast<HPEN>(State().stock[BLACK_PEN]);
-    dc.brush = static_cast<HBRUSH>(State().stock[WHITE_BRUSH]);
+    dc.pen = static_cast<HPEN>(gdi_state().stock[BLACK_PEN]);
+    dc.brush = static_cast<HBRUSH>(gdi_state().stock[WHITE_BRUSH]);
     return dc;
 }
 
-void FreePen(HPEN handle) {
-    GdiState& state = State();
-    state.pens.Remove(handle);
+void free_pen(HPEN handle) {
+    GdiState& state = gdi_state();
+    state.pens.remove(handle);
     ++state.totals.deletedPens;
 }
 
 // A DC lets go of its pen: the last DC to do so frees a pen whose deletion was asked for.
-void ReleasePen(HPEN handle) {
-    Pen* pen = FindPen(handle);
+void release_pen(HPEN handle) {
+    Pen* pen = find_pen(handle);
     if (pen == nullptr || pen->stock) {
         return;
     }
     --pen->selections;
     if (pen->selections == 0 && pen->deletePending) {
-        FreePen(handle);
+        free_pen(handle);
     }
 }
 
-void ReleaseBitmap(HBITMAP handle) {
-    Bitmap* bitmap = FindBitmap(handle);
+void release_bitmap(HBITMAP handle) {
+    Bitmap* bitmap = find_bitmap(handle);
     if (bitmap != nullptr) {
         bitmap->selectedIn = nullptr;
     }
 }
 
-void FreeDC(HDC handle, const DeviceContext& dc) {
+void free_dc(HDC handle, const DeviceContext& dc) {
     const HBITMAP bitmap = dc.window ? nullptr : dc.bitmap;
     const HPEN pen = dc.pen;
-    GdiState& state = State();
-    state.dcs.Remove(handle);
+    GdiState& state = gdi_state();
+    state.dcs.remove(handle);
     ++state.totals.deletedDCs;
-    ReleaseBitmap(bitmap);
-    ReleasePen(pen);
+    release_bitmap(bitmap);
+    release_pen(pen);
 }
 
-HGDIOBJ SelectBitmap(HDC handle, DeviceContext& dc, HBITMAP bitmapHandle, Bitmap& bitmap) {
+HGDIOBJ select_bitmap(HDC handle, DeviceContext& dc, HBITMAP bitmapHandle, Bitmap& bitmap) {
     if (dc.window) {
         return nullptr;
     }
@@ -132,12 +132,12 @@ HGDIOBJ SelectBitmap(HDC handle, DeviceContext& dc, HBITMAP bitmapHandle, Bitmap
     const HBITMAP previous = dc.bitmap;
     dc.bitmap = bitmapHandle;
     if (previous != bitmapHandle) {
-        ReleaseBitmap(previous);
+        release_bitmap(previous);
     }
     return previous;
 }
 
-HGDIOBJ SelectPen(DeviceContext& dc, HPEN penHandle, Pen& pen) {
+HGDIOBJ select_pen(DeviceContext& dc, HPEN penHandle, Pen& pen) {
     if (pen.deletePending) {
         return nullptr;
     }
@@ -146,7 +146,7 @@ HGDIOBJ SelectPen(DeviceContext& dc, HPEN penHandle, Pen& pen) {
     }
     const HPEN previous = dc.pen;
     dc.pen = penHandle;
-    ReleasePen(previous);
+    release_pen(previous);
     return previous;
 }
 
@@ -156,19 +156,19 @@ GdiState::GdiState() {
     const COLORREF brushColours[] = {RGB(255, 255, 255), RGB(192, 192, 192), RGB(128, 128, 128),
                                      RGB(64, 64, 64), RGB(0, 0, 0)};
     for (int i = WHITE_BRUSH; i <= BLACK_BRUSH; ++i) {
-        stock[i] = AsObject(brushes.Add(Brush{brushColours[i], false, true}));
+        stock[i] = as_object(brushes.add(Brush{brushColours[i], false, true}));
     }
-    stock[NULL_BRUSH] = AsObject(brushes.Add(Brush{0, true, true}));
-    stock[WHITE_PEN] = AsObject(pens.Add(Pen{RGB(255, 255, 255), false, true, 0, false}));
-    stock[BLACK_PEN] = AsObject(pens.Add(Pen{RGB(0, 0, 0), false, true, 0, false}));
-    stock[NULL_PEN] = AsObject(pens.Add(Pen{0, true, true, 0, false}));
+    stock[NULL_BRUSH] = as_object(brushes.add(Brush{0, true, true}));
+    stock[WHITE_PEN] = as_object(pens.add(Pen{RGB(255, 255, 255), false, true, 0, false}));
+    stock[BLACK_PEN] = as_object(pens.add(Pen{RGB(0, 0, 0), false, true, 0, false}));
+    stock[NULL_PEN] = as_object(pens.add(Pen{0, true, true, 0, false}));
     Bitmap one;
     one.width = one.height = 1;
     one.mono = true;
     one.stock = true;
     one.stride = 1;
     one.bits.assign(1, 0);
-    defaultBitmap = static_cast<HBITMAP>(AsObject(bitmaps.Add(std::move(one))));
+    defaultBitmap = static_cast<HBITMAP>(as_object(bitmaps.add(std::move(one))));
 }
 
 }  // namespace gdi
@@ -179,50 +179,50 @@ HGDIOBJ WINAPI GetStockObject(int object) {
     if (object < 0 || object >= kStockCount) {
         return nullptr;
     }
-    return State().stock[object];
+    return gdi_state().stock[object];
 }
 
 // Every DC here is compatible with the one 32-bit screen, so the result is the same whichever
 // valid DC (or none) is given.
 HDC WINAPI CreateCompatibleDC(HDC dc) {
-    if (dc != nullptr && FindDC(dc) == nullptr) {
+    if (dc != nullptr && find_dc(dc) == nullptr) {
         return nullptr;
     }
-    DeviceContext memory = DefaultDC();
-    memory.bitmap = State().defaultBitmap;
-    return AddDC(memory);
+    DeviceContext memory = default_dc();
+    memory.bitmap = gdi_state().defaultBitmap;
+    return add_dc(memory);
 }
 
 // The format of what the DC draws on: colour for window DCs, that of the selected bitmap for
 // memory DCs. A zero size gives the 1 x 1 monochrome stock bitmap, as documented.
 HBITMAP WINAPI CreateCompatibleBitmap(HDC dc, int width, int height) {
-    DeviceContext* context = FindDC(dc);
-    if (context == nullptr || !ValidSize(width, height)) {
+    DeviceContext* context = find_dc(dc);
+    if (context == nullptr || !valid_size(width, height)) {
         return nullptr;
     }
     if (width == 0 || height == 0) {
-        return State().defaultBitmap;
+        return gdi_state().defaultBitmap;
     }
     bool mono = false;
     if (!context->window) {
-        const Bitmap* selected = FindBitmap(context->bitmap);
+        const Bitmap* selected = find_bitmap(context->bitmap);
         mono = selected == nullptr || selected->mono;
     }
-    return AddBitmap(mono ? NewMonoBitmap(width, height) : NewColourBitmap(width, height, 0));
+    return add_bitmap(mono ? new_mono_bitmap(width, height) : new_colour_bitmap(width, height, 0));
 }
 
 // One plane of 1 bit (rows padded to 16 bits, as Win32 lays them out) or 32 bits per pixel.
 HBITMAP WINAPI CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel,
                             const void* bits) {
-    if (planes != 1 || (bitsPerPixel != 1 && bitsPerPixel != 32) || !ValidSize(width, height)) {
+    if (planes != 1 || (bitsPerPixel != 1 && bitsPerPixel != 32) || !valid_size(width, height)) {
         return nullptr;
     }
     if (width == 0 || height == 0) {
-        return State().defaultBitmap;
+        return gdi_state().defaultBitmap;
     }
     const auto* source = static_cast<const std::uint8_t*>(bits);
     if (bitsPerPixel == 32) {
-        Bitmap bitmap = NewColourBitmap(width, height, 0);
+        Bitmap bitmap = new_colour_bitmap(width, height, 0);
         if (source != nullptr) {
             for (std::size_t i = 0; i < bitmap.pixels.size(); ++i) {
                 std::uint32_t pixel;
@@ -230,9 +230,9 @@ HBITMAP WINAPI CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixe
                 bitmap.pixels[i] = pixel & 0xFFFFFF;
             }
         }
-        return AddBitmap(std::move(bitmap));
+        return add_bitmap(std::move(bitmap));
     }
-    Bitmap bitmap = NewMonoBitmap(width, height);
+    Bitmap bitmap = new_mono_bitmap(width, height);
     if (source != nullptr) {
         const int sourceStride = (width + 15) / 16 * 2;
         for (int y = 0; y < height; ++y) {
@@ -247,7 +247,7 @@ HBITMAP WINAPI CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixe
             }
         }
     }
-    return AddBitmap(std::move(bitmap));
+    return add_bitmap(std::move(bitmap));
 }
 
 // Width 0 and 1 are both one pixel, as Win32 has it; wider and patterned pens are not
@@ -257,9 +257,9 @@ HPEN WINAPI CreatePen(int style, int width, COLORREF color) {
     if ((style != PS_SOLID && style != kNullStyle) || width < 0 || width > 1) {
         return nullptr;
     }
-    GdiState& state = State();
+    GdiState& state = gdi_state();
     HPEN handle = reinterpret_cast<HPEN>(
-        state.pens.Add(Pen{color & 0xFFFFFF, style == kNullStyle, false, 0, false}));
+        state.pens.add(Pen{color & 0xFFFFFF, style == kNullStyle, false, 0, false}));
     if (handle != nullptr) {
         ++state.totals.createdPens;
     }
@@ -268,17 +268,17 @@ HPEN WINAPI CreatePen(int style, int width, COLORREF color) {
 
 // Returns the object it replaces, or null when the DC or the object is unusable.
 HGDIOBJ WINAPI SelectObject(HDC dc, HGDIOBJ object) {
-    DeviceContext* context = FindDC(dc);
+    DeviceContext* context = find_dc(dc);
     if (context == nullptr) {
         return nullptr;
     }
-    if (Bitmap* bitmap = FindBitmap(object)) {
-        return SelectBitmap(dc, *context, static_cast<HBITMAP>(object), *bitmap);
+    if (Bitmap* bitmap = find_bitmap(object)) {
+        return select_bitmap(dc, *context, static_cast<HBITMAP>(object), *bitmap);
     }
-    if (Pen* pen = FindPen(object)) {
-        return SelectPen(*context, static_cast<HPEN>(object), *pen);
+    if (Pen* pen = find_pen(object)) {
+        return select_pen(*context, static_cast<HPEN>(object), *pen);
     }
-    if (FindBrush(object) != nullptr) {
+    if (find_brush(object) != nullptr) {
         const HBRUSH previous = context->brush;
         context->brush = static_cast<HBRUSH>(object);
         return previous;
@@ -287,17 +287,17 @@ HGDIOBJ WINAPI SelectObject(HDC dc, HGDIOBJ object) {
 }
 
 BOOL WINAPI DeleteDC(HDC dc) {
-    DeviceContext* context = FindDC(dc);
+    DeviceContext* context = find_dc(dc);
     if (context == nullptr || context->window) {
         return FALSE;
     }
-    FreeDC(dc, *context);
+    free_dc(dc, *context);
     return TRUE;
 }
 
 BOOL WINAPI DeleteObject(HGDIOBJ object) {
-    GdiState& state = State();
-    if (Bitmap* bitmap = FindBitmap(object)) {
+    GdiState& state = gdi_state();
+    if (Bitmap* bitmap = find_bitmap(object)) {
         if (bitmap->stock) {
             return TRUE;
         }
@@ -305,29 +305,29 @@ BOOL WINAPI DeleteObject(HGDIOBJ object) {
             return FALSE;
         }
         const bool counted = !bitmap->surface;
-        state.bitmaps.Remove(object);
+        state.bitmaps.remove(object);
         if (counted) {
             ++state.totals.deletedBitmaps;
         }
         return TRUE;
     }
-    if (Pen* pen = FindPen(object)) {
+    if (Pen* pen = find_pen(object)) {
         if (pen->stock) {
             return TRUE;
         }
         if (pen->selections > 0) {
             pen->deletePending = true;
         } else {
-            FreePen(static_cast<HPEN>(object));
+            free_pen(static_cast<HPEN>(object));
         }
         return TRUE;
     }
     // Every brush is a stock brush.
-    return FindBrush(object) != nullptr ? TRUE : FALSE;
+    return find_brush(object) != nullptr ? TRUE : FALSE;
 }
 
 COLORREF WINAPI SetTextColor(HDC dc, COLORREF color) {
-    DeviceContext* context = FindDC(dc);
+    DeviceContext* context = find_dc(dc);
     if (context == nullptr) {
         return CLR_INVALID;
     }
@@ -337,7 +337,7 @@ COLORREF WINAPI SetTextColor(HDC dc, COLORREF color) {
 }
 
 COLORREF WINAPI SetBkColor(HDC dc, COLORREF color) {
-    DeviceContext* context = FindDC(dc);
+    DeviceContext* context = find_dc(dc);
     if (context == nullptr) {
         return CLR_INVALID;
     }
@@ -348,9 +348,9 @@ COLORREF WINAPI SetBkColor(HDC dc, COLORREF color) {
 
 // CLR_INVALID outside the bitmap or outside a window DC's clip.
 COLORREF WINAPI GetPixel(HDC dc, int x, int y) {
-    DeviceContext* context = FindDC(dc);
+    DeviceContext* context = find_dc(dc);
     Target target;
-    if (context == nullptr || !SourceTarget(*context, &target)) {
+    if (context == nullptr || !source_target(*context, &target)) {
         return CLR_INVALID;
     }
     const std::int64_t bx = std::int64_t{x} + target.originX;
@@ -360,28 +360,28 @@ COLORREF WINAPI GetPixel(HDC dc, int x, int y) {
     }
     std::uint32_t rgb = 0;
     PlatformReadPixel(context->bitmap, static_cast<int>(bx), static_cast<int>(by), &rgb);
-    return PixelColour(rgb);
+    return pixel_colour(rgb);
 }
 
 HBITMAP PlatformCreateColorBitmap(int width, int height, const std::uint32_t* pixels) {
-    if (!ValidSize(width, height)) {
+    if (!valid_size(width, height)) {
         return nullptr;
     }
-    Bitmap bitmap = NewColourBitmap(width, height, 0xFFFFFF);
+    Bitmap bitmap = new_colour_bitmap(width, height, 0xFFFFFF);
     if (pixels != nullptr) {
         for (std::size_t i = 0; i < bitmap.pixels.size(); ++i) {
             bitmap.pixels[i] = pixels[i] & 0xFFFFFF;
         }
     }
-    return AddBitmap(std::move(bitmap));
+    return add_bitmap(std::move(bitmap));
 }
 
 void PlatformResizeColorBitmap(HBITMAP handle, int width, int height) {
-    Bitmap* bitmap = FindBitmap(handle);
-    if (bitmap == nullptr || bitmap->mono || bitmap->stock || !ValidSize(width, height)) {
+    Bitmap* bitmap = find_bitmap(handle);
+    if (bitmap == nullptr || bitmap->mono || bitmap->stock || !valid_size(width, height)) {
         return;
     }
-    Bitmap resized = NewColourBitmap(width, height, 0xFFFFFF);
+    Bitmap resized = new_colour_bitmap(width, height, 0xFFFFFF);
     const int keepWidth = std::min(width, bitmap->width);
     const int keepHeight = std::min(height, bitmap->height);
     for (int y = 0; y < keepHeight; ++y) {
@@ -397,7 +397,7 @@ void PlatformResizeColorBitmap(HBITMAP handle, int width, int height) {
 }
 
 bool PlatformBitmapPixels(HBITMAP handle, PixelView* view) {
-    Bitmap* bitmap = FindBitmap(handle);
+    Bitmap* bitmap = find_bitmap(handle);
     if (bitmap == nullptr || bitmap->mono || view == nullptr) {
         return false;
     }
@@ -407,77 +407,77 @@ bool PlatformBitmapPixels(HBITMAP handle, PixelView* view) {
 }
 
 HBITMAP PlatformSelectedBitmap(HDC dc) {
-    const DeviceContext* context = FindDC(dc);
+    const DeviceContext* context = find_dc(dc);
     return context != nullptr ? context->bitmap : nullptr;
 }
 
 bool PlatformReadPixel(HBITMAP handle, int x, int y, std::uint32_t* rgb) {
-    const Bitmap* bitmap = FindBitmap(handle);
+    const Bitmap* bitmap = find_bitmap(handle);
     if (bitmap == nullptr || rgb == nullptr || x < 0 || y < 0 || x >= bitmap->width ||
         y >= bitmap->height) {
         return false;
     }
     if (bitmap->mono) {
         const std::uint8_t* row = &bitmap->bits[static_cast<std::size_t>(y) * bitmap->stride];
-        *rgb = MonoBit(row, x) != 0 ? 0xFFFFFF : 0;
+        *rgb = mono_bit(row, x) != 0 ? 0xFFFFFF : 0;
     } else {
         *rgb = bitmap->pixels[static_cast<std::size_t>(y) * bitmap->stride + x];
     }
     return true;
 }
 
-// Added to the table without AddBitmap, so the totals never see it.
+// Added to the table without add_bitmap, so the totals never see it.
 HBITMAP PlatformCreateWindowSurface(int width, int height) {
-    if (!ValidSize(width, height)) {
+    if (!valid_size(width, height)) {
         return nullptr;
     }
-    Bitmap bitmap = NewColourBitmap(width, height, 0xFFFFFF);
+    Bitmap bitmap = new_colour_bitmap(width, height, 0xFFFFFF);
     bitmap.surface = true;
-    return reinterpret_cast<HBITMAP>(State().bitmaps.Add(std::move(bitmap)));
+    return reinterpret_cast<HBITMAP>(gdi_state().bitmaps.add(std::move(bitmap)));
 }
 
 // A null surface makes the screen DC: a colour device that keeps nothing drawn on it.
 HDC PlatformCreateWindowDC(HWND owner, HBITMAP surface, int originX, int originY, RECT clip) {
     if (surface != nullptr) {
-        const Bitmap* bitmap = FindBitmap(surface);
+        const Bitmap* bitmap = find_bitmap(surface);
         if (bitmap == nullptr || bitmap->mono || bitmap->stock) {
             return nullptr;
         }
     }
-    DeviceContext dc = DefaultDC();
+    DeviceContext dc = default_dc();
     dc.window = true;
     dc.owner = owner;
     dc.bitmap = surface;
     dc.originX = originX;
     dc.originY = originY;
     dc.clip = clip;
-    return AddDC(dc);
+    return add_dc(dc);
 }
 
 void PlatformDeleteWindowDC(HDC dc) {
-    DeviceContext* context = FindDC(dc);
+    DeviceContext* context = find_dc(dc);
     if (context != nullptr && context->window) {
-        FreeDC(dc, *context);
+        free_dc(dc, *context);
     }
 }
 
 HWND PlatformWindowOfDC(HDC dc) {
-    const DeviceContext* context = FindDC(dc);
+    const DeviceContext* context = find_dc(dc);
     return context != nullptr && context->window ? context->owner : nullptr;
 }
 
 GdiObjectCounts PlatformLiveGdiObjects() {
-    GdiState& state = State();
+    GdiState& state = gdi_state();
     GdiObjectCounts counts = {};
-    state.dcs.ForEach([&counts](void*, const DeviceContext& dc) {
+    state.dcs.for_each([&counts](void*, const DeviceContext& dc) {
         ++(dc.window ? counts.windowDCs : counts.memoryDCs);
     });
-    state.bitmaps.ForEach([&counts](void*, const Bitmap& bitmap) {
+    state.bitmaps.for_each([&counts](void*, const Bitmap& bitmap) {
         if (!bitmap.stock && !bitmap.surface) {
             ++(bitmap.mono ? counts.monoBitmaps : counts.colorBitmaps);
         }
     });
-    state.pens.ForEach([&counts](void*, const Pen& pen) {
+    state.pens.for_each([&counts](void*, const Pen& pen) {
         if (!pen.stock) {
             ++counts.pens;
         }
@@ -486,5 +486,5 @@ GdiObjectCounts PlatformLiveGdiObjects() {
 }
 
 GdiObjectTotals PlatformGdiTotals() {
-    return State().totals;
+    return gdi_state().totals;
 }

@@ -21,7 +21,7 @@ namespace {
 constexpr std::int64_t kMaxEllipseSide = 32767;
 constexpr std::size_t kMaxCachedShapes = 64;
 
-void FillMonoRow(std::uint8_t* row, int x0, int x1, std::uint32_t value) {
+void fill_mono_row(std::uint8_t* row, int x0, int x1, std::uint32_t value) {
     const std::uint8_t fill = value != 0 ? 0xFF : 0x00;
     const int first = x0 >> 3;
     const int last = (x1 - 1) >> 3;
@@ -45,15 +45,15 @@ struct Paint {
     std::uint32_t brushValue;
 };
 
-Paint PaintOf(const DeviceContext& dc, const Bitmap& bitmap) {
+Paint paint_of(const DeviceContext& dc, const Bitmap& bitmap) {
     Paint paint = {false, 0, false, 0};
-    if (const Pen* pen = FindPen(dc.pen); pen != nullptr && !pen->null) {
+    if (const Pen* pen = find_pen(dc.pen); pen != nullptr && !pen->null) {
         paint.pen = true;
-        paint.penValue = PixelOf(bitmap, pen->colour);
+        paint.penValue = pixel_of(bitmap, pen->colour);
     }
-    if (const Brush* brush = FindBrush(dc.brush); brush != nullptr && !brush->null) {
+    if (const Brush* brush = find_brush(dc.brush); brush != nullptr && !brush->null) {
         paint.brush = true;
-        paint.brushValue = PixelOf(bitmap, brush->colour);
+        paint.brushValue = pixel_of(bitmap, brush->colour);
     }
     return paint;
 }
@@ -61,19 +61,19 @@ Paint PaintOf(const DeviceContext& dc, const Bitmap& bitmap) {
 // A box of columns [left, right) and rows [top, bottom) in bitmap coordinates, both at least
 // one wide: the pen on its border, the brush strictly inside. A 1 x 1 box draws nothing at
 // all, as GDI does.
-void DrawBox(const Target& target, const Paint& paint, std::int64_t left, std::int64_t top,
-             std::int64_t right, std::int64_t bottom) {
+void draw_box(const Target& target, const Paint& paint, std::int64_t left, std::int64_t top,
+              std::int64_t right, std::int64_t bottom) {
     if (right - left == 1 && bottom - top == 1) {
         return;
     }
     if (paint.brush) {
-        FillRect(target, left + 1, top + 1, right - 1, bottom - 1, paint.brushValue);
+        fill_rect(target, left + 1, top + 1, right - 1, bottom - 1, paint.brushValue);
     }
     if (paint.pen) {
-        FillRow(target, top, left, right, paint.penValue);
-        FillRow(target, bottom - 1, left, right, paint.penValue);
-        FillColumn(target, left, top + 1, bottom - 1, paint.penValue);
-        FillColumn(target, right - 1, top + 1, bottom - 1, paint.penValue);
+        fill_row(target, top, left, right, paint.penValue);
+        fill_row(target, bottom - 1, left, right, paint.penValue);
+        fill_column(target, left, top + 1, bottom - 1, paint.penValue);
+        fill_column(target, right - 1, top + 1, bottom - 1, paint.penValue);
     }
 }
 
@@ -97,7 +97,7 @@ struct EllipseShape {
 // of the bottom, driven by an integer error term, mirrored into the other three quarters. Each
 // row's fill lies strictly between its leftmost and rightmost outline pixel; rows the walk
 // never reaches (the tips of tall, narrow boxes) get neither outline nor fill.
-std::unique_ptr<EllipseShape> BuildEllipse(int w, int h) {
+std::unique_ptr<EllipseShape> build_ellipse(int w, int h) {
     auto shape = std::make_unique<EllipseShape>();
     shape->width = w;
     shape->height = h;
@@ -157,7 +157,7 @@ std::unique_ptr<EllipseShape> BuildEllipse(int w, int h) {
     return shape;
 }
 
-const EllipseShape& CachedEllipse(int w, int h) {
+const EllipseShape& cached_ellipse(int w, int h) {
     static std::vector<std::unique_ptr<EllipseShape>> cache;
     for (const auto& shape : cache) {
         if (shape->width == w && shape->height == h) {
@@ -167,12 +167,12 @@ const EllipseShape& CachedEllipse(int w, int h) {
     if (cache.size() >= kMaxCachedShapes) {
         cache.clear();
     }
-    cache.push_back(BuildEllipse(w, h));
+    cache.push_back(build_ellipse(w, h));
     return *cache.back();
 }
 
 // Stores of four pixels at a time, which the compiler turns into vector stores.
-void FillPixels(std::uint32_t* row, std::int32_t from, std::int32_t to, std::uint32_t value) {
+void fill_pixels(std::uint32_t* row, std::int32_t from, std::int32_t to, std::uint32_t value) {
     const std::uint32_t four[4] = {value, value, value, value};
     std::int32_t x = from;
     for (; x + 4 <= to; x += 4) {
@@ -184,29 +184,29 @@ void FillPixels(std::uint32_t* row, std::int32_t from, std::int32_t to, std::uin
 }
 
 // The common case of a colour ellipse wholly inside the target: no clipping on any row.
-void DrawWholeEllipse(const Target& target, const Paint& paint, const EllipseShape& shape, int left,
-                      int top) {
+void draw_whole_ellipse(const Target& target, const Paint& paint, const EllipseShape& shape,
+                        int left, int top) {
     Bitmap& bitmap = *target.bitmap;
     std::uint32_t* row = &bitmap.pixels[static_cast<std::size_t>(top) * bitmap.stride + left];
     ++bitmap.version;
     for (const EllipseRow& spans : shape.rows) {
         if (paint.brush) {
-            FillPixels(row, spans.fillStart, spans.fillEnd, paint.brushValue);
+            fill_pixels(row, spans.fillStart, spans.fillEnd, paint.brushValue);
         }
         if (paint.pen) {
             for (int i = 0; i < spans.runCount; ++i) {
-                FillPixels(row, spans.runStart[i], spans.runEnd[i], paint.penValue);
+                fill_pixels(row, spans.runStart[i], spans.runEnd[i], paint.penValue);
             }
         }
         row += bitmap.stride;
     }
 }
 
-void DrawEllipseShape(const Target& target, const Paint& paint, const EllipseShape& shape,
-                      std::int64_t left, std::int64_t top) {
+void draw_ellipse_shape(const Target& target, const Paint& paint, const EllipseShape& shape,
+                        std::int64_t left, std::int64_t top) {
     if (!target.bitmap->mono && left >= target.left && top >= target.top &&
         left + shape.width <= target.right && top + shape.height <= target.bottom) {
-        DrawWholeEllipse(target, paint, shape, static_cast<int>(left), static_cast<int>(top));
+        draw_whole_ellipse(target, paint, shape, static_cast<int>(left), static_cast<int>(top));
         return;
     }
     const std::int64_t y0 = std::max<std::int64_t>(top, target.top);
@@ -214,11 +214,11 @@ void DrawEllipseShape(const Target& target, const Paint& paint, const EllipseSha
     for (std::int64_t y = y0; y < y1; ++y) {
         const EllipseRow& row = shape.rows[static_cast<std::size_t>(y - top)];
         if (paint.brush && row.fillStart < row.fillEnd) {
-            FillRow(target, y, left + row.fillStart, left + row.fillEnd, paint.brushValue);
+            fill_row(target, y, left + row.fillStart, left + row.fillEnd, paint.brushValue);
         }
         if (paint.pen) {
             for (int i = 0; i < row.runCount; ++i) {
-                FillRow(target, y, left + row.runStart[i], left + row.runEnd[i], paint.penValue);
+                fill_row(target, y, left + row.runStart[i], left + row.runEnd[i], paint.penValue);
             }
         }
     }
@@ -229,7 +229,7 @@ struct Box {
     std::int64_t left, top, right, bottom;
 };
 
-Box BoxOf(const Target& target, int left, int top, int right, int bottom) {
+Box box_of(const Target& target, int left, int top, int right, int bottom) {
     Box box = {std::int64_t{left} + target.originX, std::int64_t{top} + target.originY,
                std::int64_t{right} + target.originX, std::int64_t{bottom} + target.originY};
     if (box.left > box.right) {
@@ -243,8 +243,8 @@ Box BoxOf(const Target& target, int left, int top, int right, int bottom) {
 
 // The steps a walk from `from` along `step` (+1 or -1) takes to reach [low, high) on that
 // axis, as the range [*first, *last]; empty when *first > *last.
-void StepsIntoRange(std::int64_t from, std::int64_t step, std::int64_t low, std::int64_t high,
-                    std::int64_t* first, std::int64_t* last) {
+void steps_into_range(std::int64_t from, std::int64_t step, std::int64_t low, std::int64_t high,
+                      std::int64_t* first, std::int64_t* last) {
     *first = step > 0 ? low - from : from - (high - 1);
     *last = step > 0 ? high - 1 - from : from - low;
 }
@@ -253,7 +253,7 @@ void StepsIntoRange(std::int64_t from, std::int64_t step, std::int64_t low, std:
 __extension__ using Wide = __int128;
 
 // floor(a / b) for b > 0.
-Wide FloorDivide(Wide a, Wide b) {
+Wide floor_divide(Wide a, Wide b) {
     return a >= 0 ? a / b : -((-a + b - 1) / b);
 }
 
@@ -263,8 +263,8 @@ Wide FloorDivide(Wide a, Wide b) {
 // along the other axis. Only the part inside the target is walked: it starts at the first
 // pixel inside, with the position and error term the whole walk has there, and stops at the
 // first pixel past the target (a line leaves a box at most once).
-void DrawSlopedLine(const Target& target, std::uint32_t value, std::int64_t x0, std::int64_t y0,
-                    std::int64_t x1, std::int64_t y1) {
+void draw_sloped_line(const Target& target, std::uint32_t value, std::int64_t x0, std::int64_t y0,
+                      std::int64_t x1, std::int64_t y1) {
     const std::int64_t dx = x1 > x0 ? x1 - x0 : x0 - x1;
     const std::int64_t dy = y1 > y0 ? y1 - y0 : y0 - y1;
     const std::int64_t stepX = x1 > x0 ? 1 : -1;
@@ -273,17 +273,17 @@ void DrawSlopedLine(const Target& target, std::uint32_t value, std::int64_t x0, 
     const std::int64_t major = xMajor ? dx : dy;
     const std::int64_t minor = xMajor ? dy : dx;
     std::int64_t majorFirst, majorLast, minorFirst, minorLast;
-    StepsIntoRange(xMajor ? x0 : y0, xMajor ? stepX : stepY, xMajor ? target.left : target.top,
-                   xMajor ? target.right : target.bottom, &majorFirst, &majorLast);
-    StepsIntoRange(xMajor ? y0 : x0, xMajor ? stepY : stepX, xMajor ? target.top : target.left,
-                   xMajor ? target.bottom : target.right, &minorFirst, &minorLast);
+    steps_into_range(xMajor ? x0 : y0, xMajor ? stepX : stepY, xMajor ? target.left : target.top,
+                     xMajor ? target.right : target.bottom, &majorFirst, &majorLast);
+    steps_into_range(xMajor ? y0 : x0, xMajor ? stepY : stepX, xMajor ? target.top : target.left,
+                     xMajor ? target.bottom : target.right, &minorFirst, &minorLast);
     const auto minorAfter = [&](Wide k) {
-        return static_cast<std::int64_t>(-FloorDivide(-(2 * minor * k - major), Wide{2} * major));
+        return static_cast<std::int64_t>(-floor_divide(-(2 * minor * k - major), Wide{2} * major));
     };
     // The first step with minorAfter(k) >= minorFirst, then the first inside on both axes.
     Wide first = 0;
     if (minorFirst > 0) {
-        first = FloorDivide(Wide{major} * (2 * Wide{minorFirst} - 1), Wide{2} * minor) + 1;
+        first = floor_divide(Wide{major} * (2 * Wide{minorFirst} - 1), Wide{2} * minor) + 1;
     }
     first = std::max<Wide>({first, majorFirst, 0});
     if (first >= major || first > majorLast || minorAfter(first) > minorLast) {
@@ -297,7 +297,7 @@ void DrawSlopedLine(const Target& target, std::uint32_t value, std::int64_t x0, 
     std::int64_t error = static_cast<std::int64_t>(Wide{dx} - dy - Wide{i} * dy + Wide{j} * dx);
     while ((x != x1 || y != y1) && x >= target.left && x < target.right && y >= target.top &&
            y < target.bottom) {
-        FillRow(target, y, x, x + 1, value);
+        fill_row(target, y, x, x + 1, value);
         const std::int64_t twice = 2 * error;
         if (twice > -dy) {
             error -= dy;
@@ -312,8 +312,8 @@ void DrawSlopedLine(const Target& target, std::uint32_t value, std::int64_t x0, 
 
 }  // namespace
 
-void FillRow(const Target& target, std::int64_t y, std::int64_t x0, std::int64_t x1,
-             std::uint32_t value) {
+void fill_row(const Target& target, std::int64_t y, std::int64_t x0, std::int64_t x1,
+              std::uint32_t value) {
     if (y < target.top || y >= target.bottom) {
         return;
     }
@@ -326,19 +326,19 @@ void FillRow(const Target& target, std::int64_t y, std::int64_t x0, std::int64_t
     ++bitmap.version;
     const auto rowStart = static_cast<std::size_t>(y) * bitmap.stride;
     if (bitmap.mono) {
-        FillMonoRow(&bitmap.bits[rowStart], from, to, value);
+        fill_mono_row(&bitmap.bits[rowStart], from, to, value);
     } else {
-        FillPixels(&bitmap.pixels[rowStart], from, to, value);
+        fill_pixels(&bitmap.pixels[rowStart], from, to, value);
     }
 }
 
 // A long run of pixels: a short start filled by hand, doubled by copying, then copied on in
 // pieces small enough to stay in the first-level cache, which runs about as fast as memset.
-void FillRun(std::uint32_t* pixels, std::size_t count, std::uint32_t value) {
+void fill_run(std::uint32_t* pixels, std::size_t count, std::uint32_t value) {
     constexpr std::size_t kStart = 64;
     constexpr std::size_t kPiece = 8192;  // 32 KB
     std::size_t done = std::min(count, kStart);
-    FillPixels(pixels, 0, static_cast<std::int32_t>(done), value);
+    fill_pixels(pixels, 0, static_cast<std::int32_t>(done), value);
     while (done < count) {
         const std::size_t piece = std::min({done, kPiece, count - done});
         std::memcpy(pixels + done, pixels, sizeof(std::uint32_t) * piece);
@@ -348,8 +348,8 @@ void FillRun(std::uint32_t* pixels, std::size_t count, std::uint32_t value) {
 
 // Colour rectangles fill their first row and copy it down, which stays fast without the
 // compiler's vectoriser; rectangles of whole rows are one run.
-void FillRect(const Target& target, std::int64_t x0, std::int64_t y0, std::int64_t x1,
-              std::int64_t y1, std::uint32_t value) {
+void fill_rect(const Target& target, std::int64_t x0, std::int64_t y0, std::int64_t x1,
+               std::int64_t y1, std::uint32_t value) {
     const int left = static_cast<int>(std::max<std::int64_t>(x0, target.left));
     const int right = static_cast<int>(std::min<std::int64_t>(x1, target.right));
     const int top = static_cast<int>(std::max<std::int64_t>(y0, target.top));
@@ -361,17 +361,17 @@ void FillRect(const Target& target, std::int64_t x0, std::int64_t y0, std::int64
     ++bitmap.version;
     if (bitmap.mono) {
         for (int y = top; y < bottom; ++y) {
-            FillMonoRow(&bitmap.bits[static_cast<std::size_t>(y) * bitmap.stride], left, right,
-                        value);
+            fill_mono_row(&bitmap.bits[static_cast<std::size_t>(y) * bitmap.stride], left, right,
+                          value);
         }
         return;
     }
     std::uint32_t* first = &bitmap.pixels[static_cast<std::size_t>(top) * bitmap.stride + left];
     if (left == 0 && right == bitmap.stride) {
-        FillRun(first, static_cast<std::size_t>(right) * (bottom - top), value);
+        fill_run(first, static_cast<std::size_t>(right) * (bottom - top), value);
         return;
     }
-    FillPixels(first, 0, right - left, value);
+    fill_pixels(first, 0, right - left, value);
     const std::size_t bytes = sizeof(std::uint32_t) * (right - left);
     std::uint32_t* row = first;
     for (int y = top + 1; y < bottom; ++y) {
@@ -380,8 +380,8 @@ void FillRect(const Target& target, std::int64_t x0, std::int64_t y0, std::int64
     }
 }
 
-void FillColumn(const Target& target, std::int64_t x, std::int64_t y0, std::int64_t y1,
-                std::uint32_t value) {
+void fill_column(const Target& target, std::int64_t x, std::int64_t y0, std::int64_t y1,
+                 std::uint32_t value) {
     if (x < target.left || x >= target.right) {
         return;
     }
@@ -413,51 +413,51 @@ void FillColumn(const Target& target, std::int64_t x, std::int64_t y0, std::int6
 using namespace gdi;
 
 BOOL WINAPI Rectangle(HDC dc, int left, int top, int right, int bottom) {
-    DeviceContext* context = FindDC(dc);
+    DeviceContext* context = find_dc(dc);
     if (context == nullptr) {
         return FALSE;
     }
     Target target;
-    if (!DrawTarget(*context, &target)) {
+    if (!draw_target(*context, &target)) {
         return TRUE;
     }
-    const Box box = BoxOf(target, left, top, right, bottom);
+    const Box box = box_of(target, left, top, right, bottom);
     if (box.left == box.right || box.top == box.bottom) {
         return TRUE;
     }
-    DrawBox(target, PaintOf(*context, *target.bitmap), box.left, box.top, box.right, box.bottom);
+    draw_box(target, paint_of(*context, *target.bitmap), box.left, box.top, box.right, box.bottom);
     return TRUE;
 }
 
 // Boxes one or two pixels wide or high are drawn as rectangles, as GDI does.
 BOOL WINAPI Ellipse(HDC dc, int left, int top, int right, int bottom) {
-    DeviceContext* context = FindDC(dc);
+    DeviceContext* context = find_dc(dc);
     const std::int64_t w = std::abs(std::int64_t{right} - left);
     const std::int64_t h = std::abs(std::int64_t{bottom} - top);
     if (context == nullptr || w > kMaxEllipseSide || h > kMaxEllipseSide) {
         return FALSE;
     }
     Target target;
-    if (w == 0 || h == 0 || !DrawTarget(*context, &target)) {
+    if (w == 0 || h == 0 || !draw_target(*context, &target)) {
         return TRUE;
     }
-    const Box box = BoxOf(target, left, top, right, bottom);
-    const Paint paint = PaintOf(*context, *target.bitmap);
+    const Box box = box_of(target, left, top, right, bottom);
+    const Paint paint = paint_of(*context, *target.bitmap);
     if (w <= 2 || h <= 2) {
-        DrawBox(target, paint, box.left, box.top, box.right, box.bottom);
+        draw_box(target, paint, box.left, box.top, box.right, box.bottom);
         return TRUE;
     }
     if (box.right <= target.left || box.left >= target.right || box.bottom <= target.top ||
         box.top >= target.bottom) {
         return TRUE;
     }
-    const EllipseShape& shape = CachedEllipse(static_cast<int>(w), static_cast<int>(h));
-    DrawEllipseShape(target, paint, shape, box.left, box.top);
+    const EllipseShape& shape = cached_ellipse(static_cast<int>(w), static_cast<int>(h));
+    draw_ellipse_shape(target, paint, shape, box.left, box.top);
     return TRUE;
 }
 
 BOOL WINAPI MoveToEx(HDC dc, int x, int y, LPPOINT previous) {
-    DeviceContext* context = FindDC(dc);
+    DeviceContext* context = find_dc(dc);
     if (context == nullptr) {
         return FALSE;
     }
@@ -472,17 +472,17 @@ BOOL WINAPI MoveToEx(HDC dc, int x, int y, LPPOINT previous) {
 // becomes the current position: in a chain of lines each corner is drawn once, by the later
 // line.
 BOOL WINAPI LineTo(HDC dc, int x, int y) {
-    DeviceContext* context = FindDC(dc);
+    DeviceContext* context = find_dc(dc);
     if (context == nullptr) {
         return FALSE;
     }
     const POINT from = context->position;
     context->position = POINT{x, y};
     Target target;
-    if (!DrawTarget(*context, &target)) {
+    if (!draw_target(*context, &target)) {
         return TRUE;
     }
-    const Paint paint = PaintOf(*context, *target.bitmap);
+    const Paint paint = paint_of(*context, *target.bitmap);
     if (!paint.pen) {
         return TRUE;
     }
@@ -491,11 +491,11 @@ BOOL WINAPI LineTo(HDC dc, int x, int y) {
     const std::int64_t x1 = std::int64_t{x} + target.originX;
     const std::int64_t y1 = std::int64_t{y} + target.originY;
     if (y0 == y1) {
-        FillRow(target, y0, x0 < x1 ? x0 : x1 + 1, x0 < x1 ? x1 : x0 + 1, paint.penValue);
+        fill_row(target, y0, x0 < x1 ? x0 : x1 + 1, x0 < x1 ? x1 : x0 + 1, paint.penValue);
     } else if (x0 == x1) {
-        FillColumn(target, x0, y0 < y1 ? y0 : y1 + 1, y0 < y1 ? y1 : y0 + 1, paint.penValue);
+        fill_column(target, x0, y0 < y1 ? y0 : y1 + 1, y0 < y1 ? y1 : y0 + 1, paint.penValue);
     } else {
-        DrawSlopedLine(target, paint.penValue, x0, y0, x1, y1);
+        draw_sloped_line(target, paint.penValue, x0, y0, x1, y1);
     }
     return TRUE;
 }

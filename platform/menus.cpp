@@ -16,7 +16,7 @@ constexpr UINT kMenuFailed = static_cast<UINT>(-1);
 
 HMENU build_menu(const MenuItemResource* items, int count, HMENU parent) {
     auto menu = std::make_unique<Menu>();
-    const HMENU handle = reinterpret_cast<HMENU>(NewHandleBits(HandleKind::Menu));
+    const HMENU handle = reinterpret_cast<HMENU>(new_handle_bits(HandleKind::Menu));
     menu->handle = handle;
     menu->parent = parent;
     for (int i = 0; items != nullptr && i < count; ++i) {

@@ -145,9 +145,21 @@ BOOL WINAPI GetMessageA(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax) {
     }
 }
 
-// There is no keyboard to translate.
-BOOL WINAPI TranslateMessage(const MSG*) {
-    return FALSE;
+// The backend reports typed characters as WM_CHAR itself (its toolkit knows the keyboard
+// layout), so nothing is posted here; key messages answer nonzero, as Win32 answers them.
+BOOL WINAPI TranslateMessage(const MSG* msg) {
+    if (msg == nullptr) {
+        return FALSE;
+    }
+    switch (msg->message) {
+        case WM_KEYDOWN:
+        case WM_KEYUP:
+        case WM_SYSKEYDOWN:
+        case WM_SYSKEYUP:
+            return TRUE;
+        default:
+            return FALSE;
+    }
 }
 
 LRESULT WINAPI DispatchMessageA(const MSG* msg) {

@@ -1,39 +1,19 @@
-// The null backend: a display that shows nothing, for headless tests. It keeps what it was
-// told about each window, menu bar and button, lays out a fixed frame, draws a plain button
-// face, and answers modal dialogs and message boxes from the test driver's script, logging
-// each. The test driver's calls that script and read it live here too.
+// The null backend: a display that shows nothing, in place until a program installs its own
+// and for headless tests. It keeps what it was told about each window, menu bar and button,
+// lays out a fixed frame, draws a plain button face, and answers modal dialogs and message
+// boxes from the test driver's script, logging each (null_backend_test_hooks.cpp scripts and
+// reads it).
 
 #include <algorithm>
-#include <deque>
-#include <map>
+#include <string>
 
+#include "platform/null_backend_state.h"
 #include "platform/resources.h"
-#include "platform/test_driver.h"
 #include "platform/window_internal.h"
 
 namespace window_system {
 
 namespace {
-
-struct NullState {
-    std::map<HWND, TestNullWindow> windows;
-    std::map<HWND, std::map<UINT, UINT>> menuItems;  // per window: id -> flags
-    std::map<HWND, TestNullButton> buttons;
-    HWND capture = nullptr;
-    std::deque<TestDialogAnswer> dialogAnswers;
-    std::deque<int> boxAnswers;
-    std::vector<TestModalRecord> log;
-    void (*modalHook)(void*, const TestModalRecord&) = nullptr;
-    void* modalContext = nullptr;
-    void (*idleHook)(void*) = nullptr;
-    void* idleContext = nullptr;
-    int idleQuits = 0;
-};
-
-NullState& null_state() {
-    static NullState instance;
-    return instance;
-}
 
 constexpr UINT kMirroredFlags = MF_CHECKED | MF_GRAYED | MF_DISABLED;
 
@@ -336,77 +316,13 @@ const PlatformBackend kNullBackend = {
 
 }  // namespace
 
-void reset_null_backend() {
-    null_state() = NullState();
+NullState& null_state() {
+    static NullState instance;
+    return instance;
 }
 
 }  // namespace window_system
 
-using window_system::null_state;
-
 const PlatformBackend* PlatformNullBackend() {
     return &window_system::kNullBackend;
-}
-
-void TestSetIdleHook(void (*hook)(void* context), void* context) {
-    null_state().idleHook = hook;
-    null_state().idleContext = context;
-}
-
-int TestIdleQuitCount() {
-    return null_state().idleQuits;
-}
-
-void TestQueueDialogAnswers(std::initializer_list<TestDialogAnswer> answers) {
-    for (TestDialogAnswer answer : answers) {
-        null_state().dialogAnswers.push_back(answer);
-    }
-}
-
-void TestQueueMessageBoxAnswer(int id) {
-    null_state().boxAnswers.push_back(id);
-}
-
-const std::vector<TestModalRecord>& TestModalLog() {
-    return null_state().log;
-}
-
-void TestClearModalLog() {
-    null_state().log.clear();
-}
-
-void TestSetModalHook(void (*hook)(void* context, const TestModalRecord& record), void* context) {
-    null_state().modalHook = hook;
-    null_state().modalContext = context;
-}
-
-bool TestNullWindowState(HWND topLevel, TestNullWindow* state) {
-    auto it = null_state().windows.find(topLevel);
-    if (it == null_state().windows.end() || state == nullptr) {
-        return false;
-    }
-    *state = it->second;
-    return true;
-}
-
-UINT TestNullMenuItemState(HWND topLevel, UINT id) {
-    auto window = null_state().menuItems.find(topLevel);
-    if (window == null_state().menuItems.end()) {
-        return 0xFFFFFFFF;
-    }
-    auto item = window->second.find(id);
-    return item == window->second.end() ? 0xFFFFFFFF : item->second;
-}
-
-bool TestNullButtonState(HWND button, TestNullButton* state) {
-    auto it = null_state().buttons.find(button);
-    if (it == null_state().buttons.end() || state == nullptr) {
-        return false;
-    }
-    *state = it->second;
-    return true;
-}
-
-HWND TestNullCaptureWindow() {
-    return null_state().capture;
 }

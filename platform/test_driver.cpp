@@ -1,6 +1,6 @@
-// The headless test driver: input as a backend reports it, followed by a pump that never
-// blocks; the quit it meets; pixels of surfaces and DCs; the message spy and the tick count;
-// and the reset to a fresh window system between tests.
+// The headless test driver: input as a backend reports it (mouse, keys, menus, buttons),
+// followed by a pump that never blocks; the quit it meets; pixels of surfaces and DCs; the
+// message spy and the tick count; and the reset to a fresh window system between tests.
 
 #include "platform/test_driver.h"
 
@@ -44,6 +44,19 @@ void TestDrag(HWND topLevel, int x0, int y0, int x1, int y1) {
     TestPressMouse(topLevel, x0, y0);
     TestMoveMouse(topLevel, x1, y1);
     TestReleaseMouse(topLevel, x1, y1);
+}
+
+void TestKeyInput(HWND topLevel, UINT message, WPARAM key, bool repeated) {
+    PlatformKeyInput(topLevel, message, key, repeated);
+    TestPumpUntilIdle();
+}
+
+void TestTypeKey(HWND topLevel, WPARAM virtualKey, char character) {
+    TestKeyInput(topLevel, WM_KEYDOWN, virtualKey);
+    if (character != 0) {
+        TestKeyInput(topLevel, WM_CHAR, static_cast<unsigned char>(character));
+    }
+    TestKeyInput(topLevel, WM_KEYUP, virtualKey);
 }
 
 void TestChooseMenu(HWND topLevel, UINT id) {

@@ -1,5 +1,5 @@
 // The headless test driver: drives the window system the way a user and the null backend
-// would (mouse, menu, push button, close box, modal answers), pumps the queue without ever
+// would (mouse, keys, menu, push button, close box, modal answers), pumps the queue without ever
 // blocking, and reads pixels and the null backend's view of each window. For tests and
 // benchmarks only; the program itself never calls it.
 #pragma once
@@ -28,6 +28,13 @@ void TestMoveMouse(HWND topLevel, int x, int y);
 void TestReleaseMouse(HWND topLevel, int x, int y);
 // Press at (x0, y0), move to (x1, y1), release there, pumping after each step.
 void TestDrag(HWND topLevel, int x0, int y0, int x1, int y1);
+
+// Key input in topLevel as the backend delivers it (PlatformKeyInput: to the focus window when
+// it lies in topLevel and both are enabled), then TestPumpUntilIdle.
+void TestKeyInput(HWND topLevel, UINT message, WPARAM key, bool repeated = false);
+// One key typed as the Qt backend reports it: WM_KEYDOWN with the virtual-key code, WM_CHAR
+// with character unless it is 0, WM_KEYUP; pumping after each.
+void TestTypeKey(HWND topLevel, WPARAM virtualKey, char character);
 
 // A click on a menu bar item of topLevel (PlatformMenuCommand: WM_COMMAND is posted only for
 // an existing, enabled item of an enabled window), then TestPumpUntilIdle.

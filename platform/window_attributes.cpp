@@ -27,8 +27,27 @@ bool same_text(const std::string& a, const char* b) {
 
 }  // namespace
 
+namespace {
+
+bool show_command_activates(int cmdShow) {
+    switch (cmdShow) {
+        case SW_HIDE:
+        case SW_SHOWNOACTIVATE:
+        case SW_MINIMIZE:
+        case SW_SHOWMINNOACTIVE:
+        case SW_SHOWNA:
+            return false;
+        default:
+            return true;
+    }
+}
+
+}  // namespace
+
 // Returns whether the window was visible before. A window that comes to be shown is painted
 // whole, children included; a child that hides leaves its place in the parent to repaint.
+// Showing a top-level activates it unless the command says not to; hiding a window moves
+// the focus out of it.
 BOOL WINAPI ShowWindow(HWND hwnd, int cmdShow) {
     Window* window = find_window(hwnd);
     if (window == nullptr) {
@@ -36,6 +55,13 @@ BOOL WINAPI ShowWindow(HWND hwnd, int cmdShow) {
     }
     const bool wasVisible = window->visible;
     const bool show = cmdShow != SW_HIDE;
+    if (!show && wasVisible) {
+        focus_leaves_window(hwnd);
+        window = find_window(hwnd);
+        if (window == nullptr) {
+            return TRUE;
+        }
+    }
     if (show != wasVisible) {
         call_procedure(hwnd, WM_SHOWWINDOW, show ? TRUE : FALSE, 0);
         window = find_window(hwnd);
@@ -55,6 +81,9 @@ BOOL WINAPI ShowWindow(HWND hwnd, int cmdShow) {
     } else if (!show && wasVisible && !is_top_level(*window)) {
         const RECT place = window->rect;
         invalidate(window->parent, &place, true);
+    }
+    if (show && is_top_level(*window) && window->enabled && show_command_activates(cmdShow)) {
+        activate(hwnd, cmdShow == SW_SHOWMINIMIZED);
     }
     return wasVisible ? TRUE : FALSE;
 }

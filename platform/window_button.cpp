@@ -1,7 +1,7 @@
 // The built-in "button" class: a push button whose face is the backend's (a real widget
 // there), told where it stands, and which prints its face for WM_PRINT. A click comes from
-// the backend (PlatformButtonClicked) or from a press and release over it, and reaches the
-// parent as WM_COMMAND with BN_CLICKED.
+// the backend (PlatformButtonClicked) or from a press and release over it, takes the focus as
+// Win32's button does, and reaches the parent as WM_COMMAND with BN_CLICKED.
 
 #include "platform/window_internal.h"
 
@@ -60,6 +60,7 @@ LRESULT CALLBACK button_procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM
             return 0;
         case WM_LBUTTONDOWN:
             find_window(hwnd)->buttonPressed = true;
+            SetFocus(hwnd);
             SetCapture(hwnd);
             return 0;
         case WM_LBUTTONUP:
@@ -76,7 +77,8 @@ LRESULT CALLBACK button_procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM
 }  // namespace window_system
 
 // What the backend reports when its button widget was clicked; a disabled button, or one in
-// a disabled window, takes no clicks.
+// a disabled window, takes no clicks. As a Win32 button does, a clicked button takes the
+// focus.
 void PlatformButtonClicked(HWND button) {
     Window* window = find_window(button);
     if (window == nullptr || !window->isButton || !window->enabled) {
@@ -86,5 +88,9 @@ void PlatformButtonClicked(HWND button) {
     if (top == nullptr || !top->enabled) {
         return;
     }
-    notify_parent(*window);
+    SetFocus(button);
+    window = find_window(button);
+    if (window != nullptr) {
+        notify_parent(*window);
+    }
 }

@@ -119,7 +119,7 @@ BOOL WINAPI UnregisterClassA(LPCSTR className, HINSTANCE) {
 
 // The system's arrow is the only cursor there is; the program has no cursor resources.
 HCURSOR WINAPI LoadCursorA(HINSTANCE instance, LPCSTR name) {
-    static const HCURSOR arrow = reinterpret_cast<HCURSOR>(NewHandleBits(HandleKind::Cursor));
+    static const HCURSOR arrow = reinterpret_cast<HCURSOR>(new_handle_bits(HandleKind::Cursor));
     if (instance == nullptr && name == IDC_ARROW) {
         return arrow;
     }

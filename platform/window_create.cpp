@@ -108,7 +108,7 @@ Window* add_window(WindowClass* windowClass, DWORD exStyle, LPCSTR name, DWORD s
                    Window* parent, HWND owner, HMENU menu) {
     auto record = std::make_unique<Window>();
     Window* window = record.get();
-    window->handle = reinterpret_cast<HWND>(NewHandleBits(HandleKind::Window));
+    window->handle = reinterpret_cast<HWND>(new_handle_bits(HandleKind::Window));
     window->windowClass = windowClass;
     if (name != nullptr && !IS_INTRESOURCE(name)) {
         window->title = name;
@@ -230,8 +230,9 @@ HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, 
     return find_window(hwnd) != nullptr ? hwnd : nullptr;
 }
 
-// Owned windows go first, then the window and its children; the capture goes before any
-// of them hears WM_DESTROY, and the window leaves the screen first.
+// Owned windows go first, then the window and its children; the capture and the focus go
+// before any of them hears WM_DESTROY (an active window hands activation to its owner), and
+// the window leaves the screen first.
 BOOL WINAPI DestroyWindow(HWND hwnd) {
     Window* window = find_window(hwnd);
     if (window == nullptr || window->phase == Phase::Destroying) {
@@ -250,9 +251,14 @@ BOOL WINAPI DestroyWindow(HWND hwnd) {
         return TRUE;
     }
     release_capture_within(hwnd);
+    focus_leaves_window(hwnd);
     window = find_window(hwnd);
     if (window == nullptr) {
         return TRUE;
+    }
+    State& s = state();
+    if (s.focus != nullptr && is_descendant(s.focus, hwnd)) {
+        SetFocus(nullptr);  // a top-level on its way out that was not the active window
     }
     if (window->visible) {
         window->visible = false;

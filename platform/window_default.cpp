@@ -1,7 +1,8 @@
 // DefWindowProcA, the default handling every window procedure falls back on: creation goes
 // ahead, WM_CLOSE destroys the window, WM_PAINT validates (so nothing is owed a paint
-// forever), the background is erased with the class brush, and WM_CANCELMODE gives up the
-// capture. Every other message returns 0.
+// forever), the background is erased with the class brush, WM_CANCELMODE gives up the
+// capture, and a window activated while not minimized takes the focus. Every other message
+// returns 0.
 
 #include "platform/window_internal.h"
 
@@ -52,6 +53,11 @@ LRESULT WINAPI DefWindowProcA(HWND hwnd, UINT message, WPARAM wParam, LPARAM) {
         case WM_CANCELMODE:
             if (GetCapture() == hwnd) {
                 ReleaseCapture();
+            }
+            return 0;
+        case WM_ACTIVATE:
+            if (LOWORD(wParam) != WA_INACTIVE && HIWORD(wParam) == 0) {
+                SetFocus(hwnd);
             }
             return 0;
         default:

@@ -21,7 +21,7 @@ namespace window_system {
 // Handles carry a serial that is never reused, so a destroyed window's handle stays dead,
 // and a kind in bits 20..23 that no GDI handle uses, so a wrong-kind handle finds nothing.
 enum class HandleKind : std::uintptr_t { Window = 8, Menu = 9, Cursor = 10 };
-std::uintptr_t NewHandleBits(HandleKind kind);
+std::uintptr_t new_handle_bits(HandleKind kind);
 
 struct WindowClass {
     std::string name;
@@ -103,6 +103,8 @@ struct State {
     bool quitPending = false;
     int quitCode = 0;
     HWND capture = nullptr;
+    HWND focus = nullptr;   // the window that key input goes to
+    HWND active = nullptr;  // the top-level that holds the focus or last held it
     bool leftButtonDown = false;
     POINT cursor = {0, 0};  // screen coordinates of the last mouse input
     struct HandedDC {
@@ -179,6 +181,16 @@ void resize_surface(Window& window);
 // Capture.
 void release_capture_within(HWND hwnd);  // when hwnd or a descendant holds the capture
 
+// Activation and focus. activate makes a top-level the active window (null: none of ours),
+// with WM_ACTIVATE to the one leaving and the one coming; minimized tells the new one it is
+// minimized, which keeps its default handling from taking the focus. focus_leaves_window is
+// for a window about to be hidden or destroyed: the focus within it falls back to its parent,
+// and an active top-level hands activation on to its owner when that can take it.
+// can_be_activated: a visible, enabled top-level that is not being destroyed.
+void activate(HWND topLevel, bool minimized);
+void focus_leaves_window(HWND hwnd);
+bool can_be_activated(HWND hwnd);
+
 // Menus.
 Menu* find_menu(HMENU menu);
 void destroy_menu_tree(HMENU menu);
@@ -201,7 +213,7 @@ void reset_tick_count();
 // Resets the window system to a fresh state (no windows, classes, menus, queue).
 void reset_window_system();
 
-// The null backend's part of the test driver, kept in null_backend.cpp.
+// The null backend's part of the test driver's reset, kept in null_backend_test_hooks.cpp.
 void reset_null_backend();
 
 }  // namespace window_system

@@ -20,7 +20,7 @@ const HINSTANCE kModule = reinterpret_cast<HINSTANCE>(std::uintptr_t{0x00400000}
 
 }  // namespace
 
-std::uintptr_t NewHandleBits(HandleKind kind) {
+std::uintptr_t new_handle_bits(HandleKind kind) {
     static std::uintptr_t serial = 0;
     ++serial;
     return (serial << kSerialShift) | (static_cast<std::uintptr_t>(kind) << kKindShift);
@@ -242,6 +242,8 @@ void reset_window_system() {
     s.quitPending = false;
     s.quitCode = 0;
     s.capture = nullptr;
+    s.focus = nullptr;
+    s.active = nullptr;
     s.leftButtonDown = false;
     s.cursor = POINT{0, 0};
     s.nextAtom = 0xC000;

@@ -5,6 +5,7 @@
 
 #include "core/game_state.h"
 #include "ui/drawing.h"
+#include "ui/layout.h"
 #include "ui/row_class_objects.h"
 
 namespace {
@@ -40,15 +41,15 @@ void OnPaint(HWND row) {
 }
 
 // A press on a peg of the active row hands it to the main window to drag; the hole is
-// emptied when that send returns. A hole answers to its whole 50-pixel column.
+// emptied when that send returns. A hole answers to its whole column of the hole pitch.
 void OnPress(HWND row, LPARAM point) {
     RowState* record = RowRecord(row);
     int x = LOWORD(point);
     int y = HIWORD(point);
-    if (!record->active || x / 50 >= 4) {
+    if (!record->active || HoleAt(x) >= kHoleCount) {
         return;
     }
-    int hole = x / 50;
+    int hole = HoleAt(x);
     POINT inMain = {x, y};
     MapWindowPoints(row, GetParent(row), &inMain, 1);
     if (record->holes[hole] != 0) {
@@ -64,14 +65,14 @@ void OnActivate(HWND row, WPARAM wParam, LPARAM lParam) {
     boardClass.heldCode = UnpackCode(wParam, lParam);
 }
 
-// The drop names a point in the main window; the hole is the row's own x / 50, truncated
-// toward zero, so a point up to 49 pixels left of the row still lands in hole 0.
+// The drop names a point in the main window; the hole is HoleAt the row's own x, so a point
+// up to 49 pixels left of the row still lands in hole 0.
 void OnDrop(HWND row, WPARAM color, LPARAM point) {
     POINT inRow = {LOWORD(point), HIWORD(point)};
     MapWindowPoints(GetParent(row), row, &inRow, 1);
-    int hole = inRow.x / 50;
+    int hole = HoleAt(inRow.x);
     RowState* record = RowRecord(row);
-    if (hole < 0 || hole > 3 || record->holes[hole] != 0) {
+    if (hole < 0 || hole >= kHoleCount || record->holes[hole] != 0) {
         return;
     }
     record->holes[hole] = static_cast<std::int32_t>(color);

@@ -6,12 +6,14 @@
 #include "core/candidate_tree.h"
 #include "core/game_state.h"
 #include "ui/drawing.h"
+#include "ui/layout.h"
 #include "ui/row_class_objects.h"
 
 namespace {
 
-constexpr int kImageWidth = 270;
-constexpr int kImageHeight = 40;
+// The row image is one row's body with its holes and empty feedback slots.
+constexpr int kImageWidth = kRowWidth;
+constexpr int kImageHeight = kRowHeight;
 
 ComputerRowClassState computerClass;
 

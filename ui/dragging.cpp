@@ -4,6 +4,7 @@
 #include "ui/dragging.h"
 
 #include "core/game_state.h"
+#include "ui/layout.h"
 #include "ui/main_window.h"
 
 namespace {
@@ -29,11 +30,8 @@ void StartDrag(HWND main, GameState* game, std::int32_t color, MousePoint at) {
 void OnPalettePress(HWND main, LPARAM point) {
     GameState* game = MainGame();
     MousePoint at = ReadPoint(point);
-    if (at.x <= kPaletteLeft || at.x >= kPaletteLeft + 32 || at.y <= PalettePegTop(1)) {
-        return;
-    }
-    std::int32_t color = (at.y - PalettePegTop(1)) / 40 + 1;
-    if (color > kColorCount || !game->paletteAvailable[color - 1]) {
+    std::int32_t color = PaletteColorAt(at.x, at.y);
+    if (color == 0 || !game->paletteAvailable[color - 1]) {
         return;
     }
     StartDrag(main, game, color, at);
@@ -47,17 +45,16 @@ void OnPickUpPeg(HWND main, WPARAM color, LPARAM point) {
     std::int32_t c = static_cast<std::int32_t>(color);
     game->paletteAvailable[c - 1] = true;
     StartDrag(main, game, c, at);
-    // The offset is measured from the peg in the pressed hole, 14 + 50 q right of the row's
-    // left edge and 4 below its top; the press lies inside the row.
+    // The offset is measured from the peg in the pressed hole; the press lies inside the row.
     if (game->currentRow == -1) {
-        std::int32_t q = (at.x - kCodeSettingRowLeft) / 50;
-        game->dragOffsetX = at.x - (kCodeSettingRowLeft + 14 + 50 * q);
-        game->dragOffsetY = at.y - 4;
+        std::int32_t q = HoleAt(at.x - kCodeSettingRowLeft);
+        game->dragOffsetX = at.x - HolePegLeft(kCodeSettingRowLeft, q);
+        game->dragOffsetY = at.y - (kCodeSettingRowTop + kHoleTop);
     } else {
-        std::int32_t r = (at.y - kBoardRowTop) / kRowPitch;
-        std::int32_t q = (at.x - kPlayerRowLeft) / 50;
-        game->dragOffsetX = at.x - (kPlayerRowLeft + 14 + 50 * q);
-        game->dragOffsetY = at.y - (kBoardRowTop + kRowPitch * r + 4);
+        std::int32_t r = BoardRowAt(at.y);
+        std::int32_t q = HoleAt(at.x - kPlayerRowLeft);
+        game->dragOffsetX = at.x - HolePegLeft(kPlayerRowLeft, q);
+        game->dragOffsetY = at.y - (BoardRowTop(r) + kHoleTop);
     }
 }
 
@@ -78,14 +75,14 @@ void OnDragRelease(HWND main, LPARAM point) {
     if (game->dragColor != 0) {
         MousePoint at = ReadPoint(point);
         WPARAM color = static_cast<WPARAM>(game->dragColor);
-        // The player's rows take drops over their four holes (the left 200 pixels); the
-        // code-setting row with a margin on both sides, picking the hole itself.
-        if (at.x > 60 && at.x < 260 && at.y > 50 && at.y < 450) {
-            std::int32_t r = (at.y - kBoardRowTop) / kRowPitch;
+        // The player's rows take drops over their four holes; the code-setting row with a
+        // margin on both sides, picking the hole itself.
+        if (InPlayerDropArea(at.x, at.y)) {
+            std::int32_t r = BoardRowAt(at.y);
             if (r == game->currentRow) {
                 SendMessageA(w->playerRowWindows[r], UM_DROP_PEG, color, point);
             }
-        } else if (at.x > 270 && at.x < 640 && at.y > 0 && at.y < 40 && game->currentRow == -1) {
+        } else if (InCodeSettingDropArea(at.x, at.y) && game->currentRow == -1) {
             SendMessageA(w->codeSettingRowWindow, UM_DROP_PEG, color, point);
         }
     }

@@ -5,14 +5,6 @@
 
 #include <windows.h>
 
-#include <cstdint>
-
-// The palette: the peg of colour c stands at (kPaletteLeft, PalettePegTop(c)), 32 x 32.
-constexpr int kPaletteLeft = 20;
-constexpr int PalettePegTop(std::int32_t color) {
-    return 54 + 40 * (color - 1);
-}
-
 // WM_LBUTTONDOWN on the main window's own area: a press on an available palette colour
 // starts a drag of it.
 void OnPalettePress(HWND main, LPARAM point);

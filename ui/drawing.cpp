@@ -1,13 +1,12 @@
 // Peg and board drawing: DrawPeg's masked blits, the empty row's body and holes, and a row's
 // pegs and feedback pegs. Holes are placed from a row's left edge, feedback slots from its
-// right edge and top.
+// right edge and top, as ui/layout.h gives them.
 #include "ui/drawing.h"
 
 #include "res/resource.h"
+#include "ui/layout.h"
 
 namespace {
-
-constexpr int kPegSize = 32;
 
 // Destination AND NOT source: where the mask is white the destination turns black.
 constexpr DWORD kRopAndNotSource = 0x00220326;
@@ -16,16 +15,6 @@ constexpr DWORD kRopAndNotSource = 0x00220326;
 HDC pegDC = nullptr;
 HBITMAP maskBitmap = nullptr;
 HDC maskDC = nullptr;
-
-// A feedback slot and its dot, as offsets: left and right from the row's right edge, top and
-// bottom from its top. Slots 0 to 3 are upper left, upper right, lower left, lower right.
-struct SlotBox {
-    int fromRightL, fromTopT, fromRightR, fromTopB;
-};
-constexpr SlotBox kSlots[4] = {
-    {60, 2, 45, 17}, {25, 2, 10, 17}, {60, 23, 45, 38}, {25, 23, 10, 38}};
-constexpr SlotBox kSlotDots[4] = {
-    {55, 7, 50, 12}, {20, 7, 15, 12}, {55, 28, 50, 33}, {20, 28, 15, 33}};
 
 void EllipseAt(HDC dc, int top, int right, const SlotBox& box) {
     Ellipse(dc, right - box.fromRightL, top + box.fromTopT, right - box.fromRightR,
@@ -75,48 +64,50 @@ void DrawEmptyRow(HDC dc, int left, int top, int right, int bottom, HPEN whitePe
     LineTo(dc, left, bottom - 1);
 
     // Divider between the holes and the feedback area.
-    MoveToEx(dc, left + 200, top, nullptr);
-    LineTo(dc, left + 200, bottom);
+    MoveToEx(dc, left + kHoleAreaWidth, top, nullptr);
+    LineTo(dc, left + kHoleAreaWidth, bottom);
     SelectObject(dc, whitePen);
-    MoveToEx(dc, left + 201, top, nullptr);
-    LineTo(dc, left + 201, bottom);
+    MoveToEx(dc, left + kHoleAreaWidth + 1, top, nullptr);
+    LineTo(dc, left + kHoleAreaWidth + 1, bottom);
 
-    for (int i = 0; i < 4; ++i) {
-        Ellipse(dc, left + 14 + 50 * i, top + 4, left + 46 + 50 * i, bottom - 4);
+    for (int i = 0; i < kHoleCount; ++i) {
+        const int x = HolePegLeft(left, i);
+        Ellipse(dc, x, top + kHoleTop, x + kPegSize, bottom - kHoleTop);
     }
     if (withFeedbackHoles) {
-        for (const SlotBox& slot : kSlots) {
+        for (const SlotBox& slot : kFeedbackSlots) {
             EllipseAt(dc, top, right, slot);
         }
         SelectObject(dc, GetStockObject(BLACK_BRUSH));
-        for (const SlotBox& dot : kSlotDots) {
+        for (const SlotBox& dot : kFeedbackSlotDots) {
             EllipseAt(dc, top, right, dot);
         }
     }
     SelectObject(dc, GetStockObject(BLACK_BRUSH));
-    for (int i = 0; i < 4; ++i) {
-        Ellipse(dc, left + 25 + 50 * i, top + 15, left + 35 + 50 * i, bottom - 15);
+    for (int i = 0; i < kHoleCount; ++i) {
+        const int x = left + kHoleDotLeft + kHolePitch * i;
+        Ellipse(dc, x, top + kHoleDotTop, x + kHoleDotSize, bottom - kHoleDotTop);
     }
 }
 
 void DrawRowPegs(HDC dc, int left, int top, int right, const Code& holes, const Feedback& feedback,
                  const HBITMAP pegBitmaps[kColorCount]) {
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < kHoleCount; ++i) {
         if (holes[i] != 0) {
-            DrawPeg(dc, left + 14 + 50 * i, top + 4, pegBitmaps[holes[i] - 1]);
+            DrawPeg(dc, HolePegLeft(left, i), top + kHoleTop, pegBitmaps[holes[i] - 1]);
         }
     }
     // Feedback entry j shows in slot j: blacks first, then whites.
     SelectObject(dc, GetStockObject(BLACK_BRUSH));
-    for (int j = 0; j < 4; ++j) {
+    for (int j = 0; j < kHoleCount; ++j) {
         if (feedback[j] == kBlackPeg) {
-            EllipseAt(dc, top, right, kSlots[j]);
+            EllipseAt(dc, top, right, kFeedbackSlots[j]);
         }
     }
     SelectObject(dc, GetStockObject(WHITE_BRUSH));
-    for (int j = 0; j < 4; ++j) {
+    for (int j = 0; j < kHoleCount; ++j) {
         if (feedback[j] == kWhitePeg) {
-            EllipseAt(dc, top, right, kSlots[j]);
+            EllipseAt(dc, top, right, kFeedbackSlots[j]);
         }
     }
 }

@@ -10,6 +10,7 @@
 #include "ui/computer_row_window.h"
 #include "ui/dragging.h"
 #include "ui/drawing.h"
+#include "ui/layout.h"
 
 const char kMainClassName[] = "Vexapeg";
 const char kBoardRowClassName[] = "Vexapeg Child window";
@@ -90,22 +91,20 @@ void CreateMemoryPictures(HWND window) {
 // opened in its code-setting phase.
 void CreateRowWindows(HWND window, HINSTANCE instance) {
     for (int i = 0; i < kBoardRows; ++i) {
-        HWND row =
-            CreateChild(kBoardRowClassName, nullptr, kPlayerRowLeft, kBoardRowTop + kRowPitch * i,
-                        kRowWidth, kRowHeight, window, i, instance);
+        HWND row = CreateChild(kBoardRowClassName, nullptr, kPlayerRowLeft, BoardRowTop(i),
+                               kRowWidth, kRowHeight, window, i, instance);
         mainWindow.playerRowWindows[i] = row;
         BindRecord(row, game.playerRows[i]);
     }
     for (int i = 0; i < kBoardRows; ++i) {
-        HWND row =
-            CreateChild(kComputerRowClassName, nullptr, kComputerRowLeft,
-                        kBoardRowTop + kRowPitch * i, kRowWidth, kRowHeight, window, i, instance);
+        HWND row = CreateChild(kComputerRowClassName, nullptr, kComputerRowLeft, BoardRowTop(i),
+                               kRowWidth, kRowHeight, window, i, instance);
         mainWindow.computerRowWindows[i] = row;
         BindRecord(row, game.computerRows[i]);
     }
     mainWindow.codeSettingRowWindow =
-        CreateChild(kBoardRowClassName, nullptr, kCodeSettingRowLeft, 0, kCodeSettingRowWidth,
-                    kRowHeight, window, 0, instance);
+        CreateChild(kBoardRowClassName, nullptr, kCodeSettingRowLeft, kCodeSettingRowTop,
+                    kCodeSettingRowWidth, kRowHeight, window, 0, instance);
     BindRecord(mainWindow.codeSettingRowWindow, game.codeSettingRow);
     OpenFirstGame(&game, &mainWindow.port);
 }
@@ -128,7 +127,7 @@ void OnCreate(HWND window, const CREATESTRUCTA* creation) {
     AllocateRowStates(&game);
     CreateRowWindows(window, instance);
     mainWindow.randomButton =
-        CreateChild("button", "Random", kRandomButtonLeft, 0, kRandomButtonWidth,
+        CreateChild("button", "Random", kRandomButtonLeft, kRandomButtonTop, kRandomButtonWidth,
                     kRandomButtonHeight, window, static_cast<int>(IDC_RANDOM), instance);
 
     LPARAM backBuffer = reinterpret_cast<LPARAM>(mainWindow.backBuffer);
@@ -152,7 +151,7 @@ void ComposeFrame(HWND window) {
 
     SendMessageA(mainWindow.randomButton, WM_PRINT,
                  reinterpret_cast<WPARAM>(mainWindow.buttonImage), PRF_CLIENT);
-    BitBlt(backBuffer, kRandomButtonLeft, 0, kRandomButtonWidth, kRandomButtonHeight,
+    BitBlt(backBuffer, kRandomButtonLeft, kRandomButtonTop, kRandomButtonWidth, kRandomButtonHeight,
            mainWindow.buttonImage, 0, 0, SRCCOPY);
 
     for (int c = 1; c <= kColorCount; ++c) {
@@ -166,8 +165,8 @@ void ComposeFrame(HWND window) {
                 mainWindow.pegBitmaps[game.dragColor - 1]);
     }
     if (game.gameOver) {
-        for (int i = 0; i < 4; ++i) {
-            DrawPeg(backBuffer, kRevealedCodeLeft + 50 * i, kRevealedCodeTop,
+        for (int i = 0; i < kHoleCount; ++i) {
+            DrawPeg(backBuffer, kRevealedCodeLeft + kHolePitch * i, kRevealedCodeTop,
                     mainWindow.pegBitmaps[game.computerCode[i] - 1]);
         }
     }

@@ -7,26 +7,6 @@
 
 #include "core/game_state.h"
 
-constexpr int kBackBufferWidth = 640;
-constexpr int kBackBufferHeight = 500;
-constexpr int kOuterWidthWithComputer = 633;
-constexpr int kOuterWidthAlone = 333;
-constexpr int kOuterHeight = 496;
-
-constexpr int kPlayerRowLeft = 60;
-constexpr int kComputerRowLeft = 355;
-constexpr int kBoardRowTop = 50;  // row i at kBoardRowTop + kRowPitch * i
-constexpr int kRowPitch = 40;
-constexpr int kRowWidth = 270;
-constexpr int kRowHeight = 40;
-constexpr int kCodeSettingRowLeft = 355;
-constexpr int kCodeSettingRowWidth = 210;
-constexpr int kRandomButtonLeft = 555;
-constexpr int kRandomButtonWidth = 70;
-constexpr int kRandomButtonHeight = 40;
-constexpr int kRevealedCodeLeft = 74;  // hole i at kRevealedCodeLeft + 50 i
-constexpr int kRevealedCodeTop = 10;
-
 extern const char kMainClassName[];
 extern const char kBoardRowClassName[];
 extern const char kComputerRowClassName[];
@@ -56,8 +36,8 @@ HWND CreateMainWindow(HINSTANCE instance);
 // Runs the message loop until WM_QUIT and returns its exit code.
 int RunMessageLoop();
 
-// Places the window at the screen's top left corner, 633 x 496 with the computer's board and
-// 333 x 496 without it.
+// Places the window at the screen's top left corner, kOuterWidthWithComputer x kOuterHeight
+// with the computer's board and kOuterWidthAlone x kOuterHeight without it.
 void PlaceMainWindow(HWND window, bool playVsComputer);
 
 LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -161,6 +161,8 @@ typedef std::uintptr_t DWORD_PTR_VEXAPEG;
 #define WM_KEYDOWN 0x0100
 #define WM_KEYUP 0x0101
 #define WM_CHAR 0x0102
+#define WM_SYSKEYDOWN 0x0104
+#define WM_SYSKEYUP 0x0105
 #define WM_INITDIALOG 0x0110
 #define WM_COMMAND 0x0111
 #define WM_SYSCOMMAND 0x0112
@@ -182,6 +184,43 @@ typedef std::uintptr_t DWORD_PTR_VEXAPEG;
 #define PRF_CHILDREN 0x00000010
 
 #define MK_LBUTTON 0x0001
+
+// WM_ACTIVATE's low word.
+#define WA_INACTIVE 0
+#define WA_ACTIVE 1
+#define WA_CLICKACTIVE 2
+
+// Virtual-key codes; the keys '0' to '9' and 'A' to 'Z' are their ASCII codes.
+#define VK_BACK 0x08
+#define VK_TAB 0x09
+#define VK_RETURN 0x0D
+#define VK_SHIFT 0x10
+#define VK_CONTROL 0x11
+#define VK_MENU 0x12
+#define VK_ESCAPE 0x1B
+#define VK_SPACE 0x20
+#define VK_PRIOR 0x21
+#define VK_NEXT 0x22
+#define VK_END 0x23
+#define VK_HOME 0x24
+#define VK_LEFT 0x25
+#define VK_UP 0x26
+#define VK_RIGHT 0x27
+#define VK_DOWN 0x28
+#define VK_INSERT 0x2D
+#define VK_DELETE 0x2E
+#define VK_NUMPAD0 0x60
+#define VK_NUMPAD1 0x61
+#define VK_NUMPAD2 0x62
+#define VK_NUMPAD3 0x63
+#define VK_NUMPAD4 0x64
+#define VK_NUMPAD5 0x65
+#define VK_NUMPAD6 0x66
+#define VK_NUMPAD7 0x67
+#define VK_NUMPAD8 0x68
+#define VK_NUMPAD9 0x69
+#define VK_F1 0x70
+#define VK_F12 0x7B
 
 // Window styles.
 #define WS_OVERLAPPED 0x00000000L
@@ -216,8 +255,11 @@ typedef std::uintptr_t DWORD_PTR_VEXAPEG;
 #define SW_SHOWNORMAL 1
 #define SW_NORMAL 1
 #define SW_SHOWMINIMIZED 2
+#define SW_SHOWMAXIMIZED 3
+#define SW_SHOWNOACTIVATE 4
 #define SW_SHOW 5
 #define SW_MINIMIZE 6
+#define SW_SHOWMINNOACTIVE 7
 #define SW_SHOWNA 8
 #define SW_RESTORE 9
 #define SW_SHOWDEFAULT 10
@@ -350,6 +392,11 @@ int WINAPI ReleaseDC(HWND hwnd, HDC dc);
 HWND WINAPI SetCapture(HWND hwnd);
 BOOL WINAPI ReleaseCapture(void);
 HWND WINAPI GetCapture(void);
+
+// USER32: keyboard focus.
+HWND WINAPI SetFocus(HWND hwnd);
+HWND WINAPI GetFocus(void);
+HWND WINAPI GetActiveWindow(void);
 
 // USER32: resources, menus, dialogs and message boxes.
 HCURSOR WINAPI LoadCursorA(HINSTANCE instance, LPCSTR name);

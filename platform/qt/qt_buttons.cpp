@@ -73,16 +73,17 @@ QPushButton* QtButtonWidget(HWND button) {
 }
 
 void QtCreateButton(HWND button, HWND topLevel, const char* text, RECT rect, DWORD style) {
-    TopLevelWindow* window = QtFindTopLevel(topLevel);
+    TopLevelWindow* window = find_top_level_window(topLevel);
     if (!window)
         return;
     auto* push = new QPushButton(QString::fromLatin1(text ? text : ""), window->client());
     push->setObjectName(QStringLiteral("button"));
     push->setGeometry(to_qrect(rect));
     push->setDefault((style & 0x0F) == BS_DEFPUSHBUTTON);
-    // A click leaves no focus frame behind, so the face the program prints stays the same;
-    // the keyboard can still reach the button.
-    push->setFocusPolicy(Qt::TabFocus);
+    // The widget never takes Qt's focus: a click leaves no focus frame behind, so the face
+    // the program prints stays the same, and every key reaches the frame window, which hands
+    // it to the window system's focus (the button holds that after a click, as in Win32).
+    push->setFocusPolicy(Qt::NoFocus);
     // Hidden until ShowWindow says otherwise, also when its window is shown first: the
     // window system shows a WS_VISIBLE button right after WM_CREATE.
     push->hide();

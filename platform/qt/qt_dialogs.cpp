@@ -160,7 +160,7 @@ QWidget* add_static(QDialog* dialog, const DialogControlResource& control, const
         // An icon static takes the icon's own size at its top left corner.
         const int size = 32;
         HICON icon = LoadIconA(PlatformModuleHandle(), MAKEINTRESOURCEA(control.iconId));
-        label->setPixmap(QtIconPixmap(icon, size));
+        label->setPixmap(icon_pixmap(icon, size));
         label->setGeometry(QRect(rect.topLeft(), QSize(size, size)));
         return label;
     }
@@ -234,7 +234,7 @@ QWidget* QtDialogWidget(HWND dialog) {
     return it == running_dialogs().end() ? nullptr : it->second.data();
 }
 
-void QtRunModalLoop(bool (*done)(void* context), void* context) {
+void run_modal_loop(bool (*done)(void* context), void* context) {
     int stuckRounds = 0;
     while (!done(context)) {
         if (PlatformHasPendingMessages()) {
@@ -261,10 +261,10 @@ void QtRunModalLoop(bool (*done)(void* context), void* context) {
 void QtRunModalDialog(HWND dialog, const DialogResource* dialogTemplate, HWND owner) {
     if (!dialogTemplate)
         return;
-    TemplateDialog* widget = build_dialog(dialog, dialogTemplate, QtFindTopLevel(owner));
+    TemplateDialog* widget = build_dialog(dialog, dialogTemplate, find_top_level_window(owner));
     running_dialogs()[dialog] = widget;
     widget->show();
-    QtRunModalLoop(dialog_ended, dialog);
+    run_modal_loop(dialog_ended, dialog);
     running_dialogs().erase(dialog);
     widget->hide();
     widget->deleteLater();

@@ -13,6 +13,7 @@
 #include "platform/backend.h"
 
 class QAction;
+class QKeyEvent;
 class QMenuBar;
 class QPushButton;
 
@@ -68,6 +69,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -89,16 +92,16 @@ private:
 };
 
 // The live top-level widget of a window handle; null for unknown or destroyed windows.
-TopLevelWindow* QtFindTopLevel(HWND hwnd);
-std::vector<TopLevelWindow*> QtAllTopLevels();
+TopLevelWindow* find_top_level_window(HWND hwnd);
+std::vector<TopLevelWindow*> all_top_level_windows();
 
 // An HICON as a QIcon with every size the resources hold, and as one pixmap of a size.
-QIcon QtIconFromHandle(HICON icon);
-QPixmap QtIconPixmap(HICON icon, int size);
+QIcon icon_from_handle(HICON icon);
+QPixmap icon_pixmap(HICON icon, int size);
 
 // Runs Qt's event loop until the predicate holds, dispatching the window system's queue
 // between events, never spinning while both are idle.
-void QtRunModalLoop(bool (*done)(void* context), void* context);
+void run_modal_loop(bool (*done)(void* context), void* context);
 
 // qt_windows.cpp
 void QtCreateTopLevel(HWND hwnd, const char* title, HICON icon, DWORD style);
@@ -109,6 +112,9 @@ void QtEnableTopLevel(HWND hwnd, BOOL enable);
 void QtPresentSurface(HWND hwnd, RECT dirty);
 void QtCaptureChanged(HWND hwnd);
 void QtWaitForInput();
+
+// qt_keys.cpp: a key event of hwnd's frame window as the window system's key input.
+void forward_key(HWND hwnd, const QKeyEvent* event, bool press);
 
 // qt_menus.cpp
 void QtSetMenu(HWND hwnd, HMENU menu);

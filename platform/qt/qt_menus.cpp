@@ -70,7 +70,7 @@ QMenuBar* build_menu_bar(TopLevelWindow* window, HMENU menu) {
 }  // namespace
 
 void QtSetMenu(HWND hwnd, HMENU menu) {
-    TopLevelWindow* window = QtFindTopLevel(hwnd);
+    TopLevelWindow* window = find_top_level_window(hwnd);
     if (!window)
         return;
     window->menuActions().clear();
@@ -80,7 +80,7 @@ void QtSetMenu(HWND hwnd, HMENU menu) {
 void QtMenuItemChanged(HMENU, UINT id) {
     // The item may sit in any popup of any window's bar: refresh every action with that id
     // from its window's own menu.
-    for (TopLevelWindow* window : QtAllTopLevels()) {
+    for (TopLevelWindow* window : all_top_level_windows()) {
         if (!window->menu())
             continue;
         for (const MenuAction& entry : window->menuActions()) {

@@ -188,7 +188,7 @@ MessageBoxDialog* build_box(QWidget* parent, const char* text, const char* capti
 
 int QtMessageBox(HWND owner, const char* text, const char* caption, UINT type) {
     // The window system hands over the owner's top-level window (or none).
-    TopLevelWindow* window = QtFindTopLevel(owner);
+    TopLevelWindow* window = find_top_level_window(owner);
     MessageBoxDialog* box = build_box(window, text, caption, type);
     // A box blocks its owner only; without one the program's windows stay usable, as in
     // Win32, unless the flags ask for the whole task.
@@ -198,7 +198,7 @@ int QtMessageBox(HWND owner, const char* text, const char* caption, UINT type) {
         box->setWindowModality(Qt::WindowModal);
     }
     box->show();
-    QtRunModalLoop(box_answered, box);
+    run_modal_loop(box_answered, box);
     const int answer = box->answer();
     box->hide();
     box->deleteLater();

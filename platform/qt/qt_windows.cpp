@@ -1,6 +1,6 @@
-// Top-level windows on Qt: the frame window with its fixed size and caption boxes, the client
-// area that shows the window's surface and reports left-button input, mouse capture, and the
-// wait for input that GetMessageA blocks in.
+// Top-level windows on Qt: the frame window with its fixed size and caption boxes and the
+// keys typed in it, the client area that shows the window's surface and reports left-button
+// input, mouse capture, and the wait for input that GetMessageA blocks in.
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QImage>
@@ -203,6 +203,15 @@ void TopLevelWindow::closeEvent(QCloseEvent* event) {
     PlatformCloseRequested(hwnd_);
 }
 
+// Keys that no child widget took (none of ours takes any) reach the frame window.
+void TopLevelWindow::keyPressEvent(QKeyEvent* event) {
+    forward_key(hwnd_, event, true);
+}
+
+void TopLevelWindow::keyReleaseEvent(QKeyEvent* event) {
+    forward_key(hwnd_, event, false);
+}
+
 void TopLevelWindow::setInputEnabled(bool enabled) {
     inputEnabled_ = enabled;
     if (!filtering_) {
@@ -249,12 +258,12 @@ bool TopLevelWindow::event(QEvent* event) {
     return handled;
 }
 
-TopLevelWindow* QtFindTopLevel(HWND hwnd) {
+TopLevelWindow* find_top_level_window(HWND hwnd) {
     auto it = top_levels().find(hwnd);
     return it == top_levels().end() ? nullptr : it->second;
 }
 
-std::vector<TopLevelWindow*> QtAllTopLevels() {
+std::vector<TopLevelWindow*> all_top_level_windows() {
     std::vector<TopLevelWindow*> windows;
     for (const auto& entry : top_levels())
         windows.push_back(entry.second);
@@ -262,20 +271,20 @@ std::vector<TopLevelWindow*> QtAllTopLevels() {
 }
 
 QWidget* QtTopLevelWidget(HWND topLevel) {
-    return QtFindTopLevel(topLevel);
+    return find_top_level_window(topLevel);
 }
 
 QWidget* QtClientWidget(HWND topLevel) {
-    TopLevelWindow* window = QtFindTopLevel(topLevel);
+    TopLevelWindow* window = find_top_level_window(topLevel);
     return window ? window->client() : nullptr;
 }
 
 QMenuBar* QtMenuBar(HWND topLevel) {
-    TopLevelWindow* window = QtFindTopLevel(topLevel);
+    TopLevelWindow* window = find_top_level_window(topLevel);
     return window ? window->menuBar() : nullptr;
 }
 
-QPixmap QtIconPixmap(HICON icon, int size) {
+QPixmap icon_pixmap(HICON icon, int size) {
     IconImageResource image{};
     if (!icon || !PlatformIconImage(icon, size, &image) || !image.pixels)
         return QPixmap();
@@ -284,11 +293,11 @@ QPixmap QtIconPixmap(HICON icon, int size) {
     return QPixmap::fromImage(argb.copy());
 }
 
-QIcon QtIconFromHandle(HICON icon) {
+QIcon icon_from_handle(HICON icon) {
     QIcon result;
     QList<int> seen;
     for (int size : {16, 32, 48, 64, 128, 256}) {
-        QPixmap pixmap = QtIconPixmap(icon, size);
+        QPixmap pixmap = icon_pixmap(icon, size);
         if (pixmap.isNull() || seen.contains(pixmap.width()))
             continue;
         seen.append(pixmap.width());
@@ -301,12 +310,12 @@ void QtCreateTopLevel(HWND hwnd, const char* title, HICON icon, DWORD style) {
     auto* window = new TopLevelWindow(hwnd, style);
     window->setWindowTitle(latin1(title));
     if (icon)
-        window->setWindowIcon(QtIconFromHandle(icon));
+        window->setWindowIcon(icon_from_handle(icon));
     top_levels()[hwnd] = window;
 }
 
 void QtDestroyTopLevel(HWND hwnd) {
-    TopLevelWindow* window = QtFindTopLevel(hwnd);
+    TopLevelWindow* window = find_top_level_window(hwnd);
     if (!window)
         return;
     top_levels().erase(hwnd);
@@ -321,13 +330,13 @@ void QtDestroyTopLevel(HWND hwnd) {
 }
 
 void QtSetOuterGeometry(HWND hwnd, int x, int y, int width, int height) {
-    TopLevelWindow* window = QtFindTopLevel(hwnd);
+    TopLevelWindow* window = find_top_level_window(hwnd);
     if (window)
         window->requestOuterGeometry(QRect(x, y, width, height));
 }
 
 void QtShowTopLevel(HWND hwnd, int cmdShow) {
-    TopLevelWindow* window = QtFindTopLevel(hwnd);
+    TopLevelWindow* window = find_top_level_window(hwnd);
     if (!window)
         return;
     switch (cmdShow) {
@@ -349,19 +358,19 @@ void QtShowTopLevel(HWND hwnd, int cmdShow) {
 }
 
 void QtEnableTopLevel(HWND hwnd, BOOL enable) {
-    TopLevelWindow* window = QtFindTopLevel(hwnd);
+    TopLevelWindow* window = find_top_level_window(hwnd);
     if (window)
         window->setInputEnabled(enable != FALSE);
 }
 
 void QtPresentSurface(HWND hwnd, RECT dirty) {
-    TopLevelWindow* window = QtFindTopLevel(hwnd);
+    TopLevelWindow* window = find_top_level_window(hwnd);
     if (window)
         window->client()->surfacePresented(dirty);
 }
 
 void QtCaptureChanged(HWND hwnd) {
-    TopLevelWindow* window = QtFindTopLevel(hwnd);
+    TopLevelWindow* window = find_top_level_window(hwnd);
     ClientArea* target = window ? window->client() : nullptr;
     if (target == grabbing_client)
         return;

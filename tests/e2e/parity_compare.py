@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""Screenshot tools for the Wine run: finds the game's client area in a screenshot of the
-whole screen, and compares the client areas of the Windows and the Linux build pixel for
-pixel, step by step, writing the cut pictures and a difference picture for every step.
-Reads binary PPM (what `import ... ppm:` writes) and writes PNG; standard library only."""
+"""Screenshot tools for the scenario runs: finds the game's client area in a screenshot of the
+game's window, and compares the shots that two runs of a scenario wrote (client areas, one
+PNG per shot) pixel for pixel, writing a difference picture for every shot that differs.
+Reads binary PPM (what `import ... ppm:` writes) and 8-bit RGB or RGBA PNG, writes PNG;
+standard library only."""
 
 import argparse
 import os
@@ -60,6 +61,66 @@ def read_ppm(path):
     if len(data) != 3 * width * height:
         sys.exit(f"{path}: truncated")
     return Picture(width, height, data)
+
+
+def read_png(path):
+    """An 8-bit, non-interlaced RGB or RGBA PNG (alpha dropped), as ImageMagick's PNG24 and
+    browsers' screenshots write them."""
+    with open(path, "rb") as f:
+        raw = f.read()
+    if raw[:8] != b"\x89PNG\r\n\x1a\n":
+        sys.exit(f"{path}: not a PNG")
+    pos, header, idat = 8, None, []
+    while pos < len(raw):
+        length, kind = struct.unpack(">I4s", raw[pos:pos + 8])
+        body = raw[pos + 8:pos + 8 + length]
+        if kind == b"IHDR":
+            header = struct.unpack(">IIBBBBB", body)
+        elif kind == b"IDAT":
+            idat.append(body)
+        pos += 12 + length
+    width, height, depth, color, _, _, interlace = header
+    if depth != 8 or color not in (2, 6) or interlace:
+        sys.exit(f"{path}: only 8-bit non-interlaced RGB or RGBA PNG is read")
+    channels = 3 if color == 2 else 4
+    stride = channels * width
+    data = zlib.decompress(b"".join(idat))
+    rows, previous = [], bytearray(stride)
+    for y in range(height):
+        kind = data[y * (stride + 1)]
+        line = data[y * (stride + 1) + 1:(y + 1) * (stride + 1)]
+        if kind:
+            line = bytearray(line)
+            unfilter(kind, line, previous, channels)
+        rows.append(line)
+        previous = line
+    pixels = b"".join(rows)
+    if channels == 4:
+        pixels = b"".join(pixels[i:i + 3] for i in range(0, len(pixels), 4))
+    return Picture(width, height, pixels)
+
+
+def unfilter(kind, line, previous, bpp):
+    """Undoes one scanline's PNG filter in place."""
+    if kind == 0:
+        return
+    for i in range(len(line)):
+        left = line[i - bpp] if i >= bpp else 0
+        up = previous[i]
+        if kind == 1:
+            line[i] = (line[i] + left) & 0xFF
+        elif kind == 2:
+            line[i] = (line[i] + up) & 0xFF
+        elif kind == 3:
+            line[i] = (line[i] + (left + up) // 2) & 0xFF
+        elif kind == 4:
+            corner = previous[i - bpp] if i >= bpp else 0
+            p = left + up - corner
+            pa, pb, pc = abs(p - left), abs(p - up), abs(p - corner)
+            pred = left if pa <= pb and pa <= pc else up if pb <= pc else corner
+            line[i] = (line[i] + pred) & 0xFF
+        else:
+            sys.exit(f"unknown PNG filter {kind}")
 
 
 def write_png(path, picture):
@@ -128,9 +189,9 @@ def cmd_locate(args):
     print(ox, oy, width, height)
 
 
-def read_client(side_dir):
-    with open(os.path.join(side_dir, "client.txt")) as f:
-        return [int(v) for v in f.read().split()]
+def read_shots(side_dir):
+    with open(os.path.join(side_dir, "shots.txt")) as f:
+        return [line.strip() for line in f if line.strip()]
 
 
 def in_button(x, y):
@@ -152,9 +213,9 @@ def difference_picture(a, b):
     return Picture(a.width, a.height, bytes(out))
 
 
-def compare_step(step, cut_a, cut_b, names, out_dir, shown):
-    """Counts the differing pixels outside the button, prints the first ones and writes the
-    difference picture when there are any."""
+def compare_shot(name, cut_a, cut_b, names, out_dir, shown):
+    """Counts the differing pixels outside the button, prints the first ones and writes both
+    pictures and the difference picture when there are any."""
     diffs = []
     for y in range(cut_a.height):
         i = 3 * y * cut_a.width
@@ -166,38 +227,47 @@ def compare_step(step, cut_a, cut_b, names, out_dir, shown):
             if line_a[3 * x:3 * x + 3] != line_b[3 * x:3 * x + 3] and not in_button(x, y):
                 diffs.append((x, y))
     if not diffs:
-        print(f"{step}: identical ({cut_a.width} x {cut_a.height}, button face left out)")
         return 0
     xs = [x for x, _ in diffs]
     ys = [y for _, y in diffs]
-    print(f"{step}: {len(diffs)} differing pixels in x {min(xs)}..{max(xs)}, "
+    print(f"{name}: {len(diffs)} differing pixels in x {min(xs)}..{max(xs)}, "
           f"y {min(ys)}..{max(ys)}; first ones (client x, y):")
     for x, y in diffs[:shown]:
         print(f"  ({x}, {y}) {names[0]} RGB{cut_a.at(x, y)} {names[1]} RGB{cut_b.at(x, y)}")
-    path = os.path.join(out_dir, f"{step}-diff.png")
+    for side, cut in zip(names, (cut_a, cut_b)):
+        write_png(os.path.join(out_dir, f"{name}-{side}.png"), cut)
+    path = os.path.join(out_dir, f"{name}-diff.png")
     write_png(path, difference_picture(cut_a, cut_b))
-    print(f"  difference picture: {path}")
+    print(f"  pictures: {name}-{names[0]}.png, {name}-{names[1]}.png, {name}-diff.png in {out_dir}")
     return len(diffs)
 
 
 def cmd_compare(args):
+    """Both runs must have the same shots in the same order; each pair is compared over the
+    part of the layout that both show."""
     sides = [args.first, args.second]
     names = [os.path.basename(os.path.normpath(d)) for d in sides]
-    clients = [read_client(d) for d in sides]
-    width = min(LAYOUT_W, clients[0][2], clients[1][2])
-    height = min(LAYOUT_H, clients[0][3], clients[1][3])
-    print(f"comparing {names[0]} and {names[1]} over the client areas' common "
-          f"{width} x {height} pixels")
-    total = 0
-    for step in args.steps:
-        cuts = []
-        for side, name, (ox, oy, _, _) in zip(sides, names, clients):
-            pic = read_ppm(os.path.join(side, "shots", f"{step}.ppm"))
-            cut = pic.cut(ox, oy, width, height)
-            write_png(os.path.join(args.out, f"{step}-{name}.png"), cut)
-            cuts.append(cut)
-        total += compare_step(step, cuts[0], cuts[1], names, args.out, args.shown)
-    print(f"parity: {total} differing pixels outside the button in {len(args.steps)} steps")
+    if names[0] == names[1]:
+        names = ["first", "second"]
+    shots = [read_shots(d) for d in sides]
+    if shots[0] != shots[1]:
+        print(f"the runs took different shots: {names[0]} {shots[0]}, {names[1]} {shots[1]}")
+        return 1
+    wanted = args.shots or shots[0]
+    os.makedirs(args.out, exist_ok=True)
+    total, differing, sizes = 0, 0, set()
+    for name in wanted:
+        pics = [read_png(os.path.join(d, "shots", f"{name}.png")) for d in sides]
+        width = min(LAYOUT_W, pics[0].width, pics[1].width)
+        height = min(LAYOUT_H, pics[0].height, pics[1].height)
+        sizes.add((width, height))
+        cuts = [p.cut(0, 0, width, height) for p in pics]
+        count = compare_shot(name, cuts[0], cuts[1], names, args.out, args.shown)
+        total += count
+        differing += 1 if count else 0
+    shown = ", ".join(f"{w} x {h}" for w, h in sorted(sizes))
+    print(f"parity: {len(wanted)} shots compared ({shown} pixels, the button's face left "
+          f"out), {differing} differ, {total} differing pixels in all")
     return 1 if total else 0
 
 
@@ -208,12 +278,12 @@ def main():
     loc.add_argument("shot")
     for field in ("x", "y", "width", "height"):
         loc.add_argument(field, type=int, help=f"window {field} on the screen")
-    cmp = sub.add_parser("compare", help="compare two sides' client areas at each step")
-    cmp.add_argument("--out", required=True, help="directory for the cut and difference pictures")
-    cmp.add_argument("--shown", type=int, default=12, help="differing pixels to print per step")
-    cmp.add_argument("first", help="side directory with client.txt and shots/")
+    cmp = sub.add_parser("compare", help="compare the shots of two scenario runs")
+    cmp.add_argument("--out", required=True, help="directory for the pictures of differing shots")
+    cmp.add_argument("--shown", type=int, default=12, help="differing pixels to print per shot")
+    cmp.add_argument("first", help="a run's directory, with shots.txt and shots/")
     cmp.add_argument("second")
-    cmp.add_argument("steps", nargs="+")
+    cmp.add_argument("shots", nargs="*", help="the shots to compare (all unless given)")
     args = parser.parse_args()
     if args.command == "locate":
         cmd_locate(args)

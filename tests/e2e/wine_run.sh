@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Runs vexapeg.exe under Wine and the Linux vexapeg, each in an Xvfb of its own, through the
-# scenario of wine_scenario.sh; checks the Wine window (633 x 496), the exit codes, the client
-# areas pixel for pixel and the games that vexapeg-selfplay plays on both builds.
+# Plays the scenarios of tests/e2e/scenarios on the Windows build under Wine and on the Linux
+# build, each in an Xvfb of its own, with the same tick count; checks the Wine window
+# (633 x 496 with its frame), the exit codes, every shot's client area pixel for pixel, and
+# the games that vexapeg-selfplay plays on both builds.
 # Usage: tests/e2e/wine_run.sh WINDOWS_BUILD_DIR NATIVE_BUILD_DIR [OUTPUT_DIR]
-# Starts and always stops its own Xvfb servers, wineserver and a temporary Wine prefix.
+# Starts and always stops its own Xvfb servers and Wine; reuses the Wine prefix in WINEPREFIX
+# if there is one, or makes a temporary one.
 set -euo pipefail
 
 [ $# -ge 2 ] || {
@@ -13,11 +15,22 @@ set -euo pipefail
 win_build=$1
 native_build=$2
 out=${3:-$win_build/wine-run}
-# shellcheck source-path=SCRIPTDIR source=wine_scenario.sh
-source "$(dirname "$0")/wine_scenario.sh"
+here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source-path=SCRIPTDIR source=xvfb.sh
-source "$(dirname "$0")/xvfb.sh"
+source "$here/xvfb.sh"
+# shellcheck source-path=SCRIPTDIR source=wine_prefix.sh
+source "$here/wine_prefix.sh"
 
+# Both builds seed their random source with this tick count.
+tick=20240101
+# The screen is large enough that a message box, centred on it, leaves the game's client
+# area uncovered, so the shot of a game's last frame is the same on both builds.
+screen=1600x1200x24
+
+die() {
+    echo "wine_run: $*" >&2
+    exit 1
+}
 started=$(date +%s.%N)
 seconds_since() { awk -v a="$1" -v b="$(date +%s.%N)" 'BEGIN { printf "%.1f", b - a }'; }
 
@@ -25,12 +38,14 @@ find_program() {
     find "$1" -name "$2" -type f -perm -u+x -not -path '*/CMakeFiles/*' | sort | head -n 1
 }
 exe=$(find_program "$win_build" vexapeg.exe)
+tick_exe=$(find_program "$win_build" vexapeg-fixed-tick.exe)
 linux_game=$(find_program "$native_build" vexapeg)
 win_selfplay=$(find_program "$win_build" vexapeg-selfplay.exe)
 linux_selfplay=$(find_program "$native_build" vexapeg-selfplay)
 [ -n "$exe" ] || die "no vexapeg.exe in $win_build"
 [ -n "$linux_game" ] || die "no Linux vexapeg in $native_build"
-for tool in wine wineboot wineserver Xvfb xdotool import python3 x86_64-w64-mingw32-objdump; do
+for tool in wine wineboot wineserver Xvfb xdotool import convert python3 \
+    x86_64-w64-mingw32-objdump; do
     command -v "$tool" >/dev/null || die "$tool is not installed (scripts/install-deps)"
 done
 rm -rf "$out"
@@ -47,50 +62,67 @@ for dll in $imports; do
     esac
 done
 
-app_pid=''
-boot_pid=''
-prefix=''
+# The variant's code stays out of the shipped program: its import and the variable's name are
+# in vexapeg-fixed-tick.exe, and nowhere in vexapeg.exe.
+if [ -n "$tick_exe" ]; then
+    for file in "$tick_exe" "$exe"; do
+        traces=0
+        grep -qw GetEnvironmentVariableA <<<"$(x86_64-w64-mingw32-objdump -p "$file")" &&
+            traces=$((traces + 1))
+        grep -qa VEXAPEG_TICK_COUNT "$file" && traces=$((traces + 1))
+        case $file:$traces in
+            "$tick_exe":2 | "$exe":0) ;;
+            "$tick_exe":*) die "$(basename "$file") does not read VEXAPEG_TICK_COUNT" ;;
+            *) die "$(basename "$file") holds the fixed tick count's code" ;;
+        esac
+    done
+    echo "vexapeg.exe: no trace of the fixed tick count (GetEnvironmentVariableA, VEXAPEG_TICK_COUNT)"
+fi
+
+linux_pid=''
 cleanup() {
     local status=$?
-    trap - EXIT INT TERM
-    [ -n "$app_pid" ] && { kill "$app_pid" 2>/dev/null || true; }
-    [ -n "$boot_pid" ] && { kill "$boot_pid" 2>/dev/null || true; }
-    if [ -n "$prefix" ]; then
-        WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
-        WINEPREFIX=$prefix wineserver -w 2>/dev/null || true
-    fi
+    trap - EXIT
+    stop_process "$linux_pid"
+    close_wine_prefix
     stop_xvfb
-    [ -n "$prefix" ] && rm -rf "$prefix"
     exit "$status"
 }
 trap cleanup EXIT
 
-start_xvfb "$out" windows || die "no X server for the Windows build"
-wine_display=${xvfb_display#:}
-start_xvfb "$out" linux || die "no X server for the Linux build"
-linux_display=${xvfb_display#:}
+start_xvfb "$out" windows "$screen" || die "no X server for the Windows build"
+wine_display=$xvfb_display
+start_xvfb "$out" linux "$screen" || die "no X server for the Linux build"
+linux_display=$xvfb_display
 
-# Wine starts in a new prefix. Its first start runs while the Linux build plays.
-prefix=$(mktemp -d)
-export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# The scenarios and the Windows program that plays each: the shipped one where no secret code
+# is shown, the variant that takes its tick count from VEXAPEG_TICK_COUNT where one is.
+scenarios=(first_moves)
+programs=("$exe")
+if [ -n "$tick_exe" ]; then
+    for steps in "$here"/scenarios/*.steps; do
+        name=$(basename "$steps" .steps)
+        [ "$name" = first_moves ] && continue
+        scenarios+=("$name")
+        programs+=("$tick_exe")
+    done
+else
+    echo "windows: no vexapeg-fixed-tick.exe in $win_build; only first_moves is played"
+fi
+
+# The Linux build plays all scenarios while Wine starts and plays them.
 (
-    s=$(date +%s.%N)
-    DISPLAY=":$wine_display" timeout 150 wineboot -i >"$out/wineboot.log" 2>&1
-    # Unmanaged windows: Wine draws the caption and frame itself, so the X window is the
-    # whole Win32 window and its geometry is the outer size that the program set.
-    DISPLAY=":$wine_display" timeout 60 wine reg add 'HKCU\Software\Wine\X11 Driver' \
-        /v Managed /d N /f >>"$out/wineboot.log" 2>&1
-    seconds_since "$s" >"$out/wineboot.time"
-) &
-boot_pid=$!
+    for name in "${scenarios[@]}"; do
+        DISPLAY=$linux_display "$here/scenario.sh" "$here/scenarios/$name.steps" \
+            "$out/$name/linux" env QT_QPA_PLATFORM=xcb VEXAPEG_TICK_COUNT=$tick \
+            "$linux_game" || exit 1
+    done
+) >"$out/linux.log" 2>&1 &
+linux_pid=$!
 
-side=linux dir="$out/linux" disp=$linux_display
-mkdir -p "$dir"
-run_scenario env QT_QPA_PLATFORM=xcb VEXAPEG_TICK_COUNT=20240101 "$linux_game"
-
-wait "$boot_pid" || die "wineboot failed (see $out/wineboot.log)"
-boot_pid=''
-echo "windows: Wine's first start took $(cat "$out/wineboot.time") s"
+export DISPLAY=$wine_display
+open_wine_prefix "$out/wineboot.log" || die "Wine did not start (see $out/wineboot.log)"
+echo "windows: Wine's first start took $wine_boot_seconds s"
 
 # The computer opponent must play the same games on both builds: the same seeds give the same
 # guesses, passes and draws. The speed line is left out.
@@ -98,7 +130,7 @@ selfplay_games() {
     "$@" --all --seeds 3 && "$@" --seed 4000000000 --secret 6152
 }
 if [ -n "$win_selfplay" ] && [ -n "$linux_selfplay" ]; then
-    DISPLAY=":$wine_display" selfplay_games wine "$win_selfplay" >"$out/selfplay-windows.raw" \
+    selfplay_games wine "$win_selfplay" >"$out/selfplay-windows.raw" \
         2>"$out/selfplay-windows.err" || die "vexapeg-selfplay.exe failed (see $out)"
     selfplay_games "$linux_selfplay" >"$out/selfplay-linux.raw" || die "vexapeg-selfplay failed"
     for build in windows linux; do
@@ -111,15 +143,41 @@ if [ -n "$win_selfplay" ] && [ -n "$linux_selfplay" ]; then
 else
     echo "core: no vexapeg-selfplay in both builds, its comparison is left out"
 fi
+
+# Under Wine the window must stand at (0, 0) with the outer size 633 x 496, and Wine must
+# draw a frame, a caption and a menu around the client area.
+check_frame() {
+    local gx gy gw gh ox oy
+    read -r gx gy gw gh <"$1/window.txt"
+    read -r ox oy _ _ <"$1/client.txt"
+    [ "$gx $gy $gw $gh" = "0 0 633 496" ] ||
+        die "windows: window at ($gx, $gy) ${gw} x ${gh}, not at (0, 0) 633 x 496"
+    if [ $((ox - gx)) -le 0 ] || [ $((oy - gy)) -le $((ox - gx)) ]; then
+        die "windows: no frame, caption and menu around the client area"
+    fi
+}
+
 wine_started=$(date +%s.%N)
-side=windows dir="$out/windows" disp=$wine_display check_frame=1
-mkdir -p "$dir"
-run_scenario wine "$exe"
-echo "windows: the scenario under Wine took $(seconds_since "$wine_started") s"
+for i in "${!scenarios[@]}"; do
+    name=${scenarios[$i]}
+    VEXAPEG_TICK_COUNT=$tick "$here/scenario.sh" "$here/scenarios/$name.steps" \
+        "$out/$name/windows" wine "${programs[$i]}" || die "$name: the Windows build failed"
+    check_frame "$out/$name/windows"
+done
+echo "windows: the scenarios under Wine took $(seconds_since "$wine_started") s"
+wait "$linux_pid" || {
+    cat "$out/linux.log" >&2
+    die "the Linux build failed a scenario"
+}
+linux_pid=''
+cat "$out/linux.log"
 
 status=0
-python3 "$here/parity_compare.py" compare --out "$out" "$out/windows" "$out/linux" \
-    first middrag codeset row0 pegback || status=$?
-echo "wine run: $(seconds_since "$started") s in all; screenshots and pictures in $out"
+for name in "${scenarios[@]}"; do
+    echo "== $name"
+    python3 "$here/parity_compare.py" compare --out "$out/$name" \
+        "$out/$name/windows" "$out/$name/linux" || status=1
+done
+echo "wine run: $(seconds_since "$started") s in all; shots and pictures in $out"
 [ "$status" -eq 0 ] || die "the Windows and Linux builds draw different pixels"
 echo "wine run: passed"

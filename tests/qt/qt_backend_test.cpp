@@ -1,8 +1,9 @@
 // The Qt backend driven with Qt's own event simulation on the offscreen platform: the demo
 // program's window, its surface on screen, a drag routed with capture, the menu bar and its
-// check marks, the push button and its printed face, a dialog and message boxes.
+// check marks, keys, the push button and its printed face, a dialog and message boxes.
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -343,6 +344,53 @@ TEST_F(QtBackendTest, MnemonicsOpenTheMenuFromTheKeyboard) {
     Settle();
     ASSERT_EQ(Logged(WM_COMMAND).size(), 1u);
     EXPECT_EQ(LOWORD(Logged(WM_COMMAND)[0].wParam), IDM_DEMO_PING);
+}
+
+TEST_F(QtBackendTest, KeysBecomeWin32KeyMessagesForTheFocusWindow) {
+    top()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(top()));
+    ASSERT_EQ(GetFocus(), main_);
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        WPARAM virtualKey;
+        WPARAM character;  // 0: none typed
+    };
+    const Case cases[] = {
+        {Qt::Key_3, Qt::NoModifier, '3', '3'},
+        {Qt::Key_5, Qt::KeypadModifier, VK_NUMPAD5, '5'},
+        {Qt::Key_Backspace, Qt::NoModifier, VK_BACK, 0x08},
+        {Qt::Key_R, Qt::NoModifier, 'R', 'r'},
+        {Qt::Key_Left, Qt::NoModifier, VK_LEFT, 0},
+    };
+    for (const Case& c : cases) {
+        Demo().log.clear();
+        QTest::keyClick(top(), c.key, c.modifiers);
+        Settle();
+        std::vector<std::pair<UINT, WPARAM>> seen;
+        for (const DemoMessage& m : Demo().log) {
+            if (m.message >= WM_KEYDOWN && m.message <= WM_SYSKEYUP)
+                seen.emplace_back(m.message, m.wParam);
+        }
+        std::vector<std::pair<UINT, WPARAM>> expected = {{WM_KEYDOWN, c.virtualKey}};
+        if (c.character != 0)
+            expected.emplace_back(WM_CHAR, c.character);
+        expected.emplace_back(WM_KEYUP, c.virtualKey);
+        EXPECT_EQ(seen, expected) << "Qt key " << c.key;
+    }
+    // A held key repeats its press, with bit 30 set, and X11's repeated releases are dropped.
+    Demo().log.clear();
+    QKeyEvent repeatUp(QEvent::KeyRelease, Qt::Key_4, Qt::NoModifier, QStringLiteral("4"), true);
+    QKeyEvent repeatDown(QEvent::KeyPress, Qt::Key_4, Qt::NoModifier, QStringLiteral("4"), true);
+    QApplication::sendEvent(top(), &repeatUp);
+    QApplication::sendEvent(top(), &repeatDown);
+    Settle();
+    const auto downs = Logged(WM_KEYDOWN, main_);
+    ASSERT_EQ(downs.size(), 1u);
+    EXPECT_EQ(downs[0].wParam, WPARAM{'4'});
+    EXPECT_EQ(downs[0].lParam, LPARAM{0x40000001});
+    EXPECT_TRUE(Logged(WM_KEYUP).empty());
+    EXPECT_EQ(Logged(WM_CHAR, main_).size(), 1u);
 }
 
 TEST_F(QtBackendTest, PushButtonClicksAndPrintsItsFace) {

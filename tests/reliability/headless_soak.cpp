@@ -16,6 +16,7 @@
 #include "res/resource.h"
 #include "tests/reliability/play_invariants.h"
 #include "tests/reliability/random_input.h"
+#include "ui/layout.h"
 #include "ui/main_window.h"
 
 namespace {
@@ -116,8 +117,10 @@ void SoakPlayer::PressOnAvailableColour(const GameState& game) {
         }
     }
     const int colour = colours[random_.Between(0, static_cast<int>(colours.size()) - 1)];
-    PlatformMouseInput(main_, WM_LBUTTONDOWN, 36, 54 + 40 * (colour - 1) + 16);
-    target_ = POINT{60 + 50 * hole + 25, 50 + 40 * row + 20};
+    const POINT from = PalettePegCentre(colour);
+    PlatformMouseInput(main_, WM_LBUTTONDOWN, from.x, from.y);
+    target_ = POINT{kPlayerRowLeft + kHolePitch * hole + kHolePitch / 2,
+                    BoardRowTop(row) + kRowHeight / 2};
     buttonDown_ = true;
 }
 

@@ -8,6 +8,7 @@
 #include "res/resource.h"
 #include "ui/board_row_window.h"
 #include "ui/computer_row_window.h"
+#include "ui/layout.h"
 #include "ui/main_window.h"
 
 namespace {

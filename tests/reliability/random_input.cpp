@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "res/resource.h"
+#include "ui/layout.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ T PickFrom(PlayRandom* random, const T (&values)[N]) {
 }
 
 POINT PlayerRowOrigin(int row) {
-    return POINT{60, 50 + 40 * row};
+    return POINT{kPlayerRowLeft, BoardRowTop(row)};
 }
 
 // The row that takes pegs now, or -2 for none: -1 the code-setting row, 0..9 a player's row.
@@ -270,13 +271,15 @@ POINT InputChooser::AimedSource(const GameState& game, bool* found) {
     if (!filled.empty() && (colours.empty() || random_->Percent(20))) {
         const int q = filled[random_->Between(0, static_cast<int>(filled.size()) - 1)];
         const int index = ActiveRowIndex(game);
-        const POINT origin = index == -1 ? POINT{355, 0} : PlayerRowOrigin(index);
-        return POINT{origin.x + 50 * q + random_->Between(0, 49),
-                     origin.y + random_->Between(0, 39)};
+        const POINT origin =
+            index == -1 ? POINT{kCodeSettingRowLeft, kCodeSettingRowTop} : PlayerRowOrigin(index);
+        return POINT{origin.x + kHolePitch * q + random_->Between(0, kHolePitch - 1),
+                     origin.y + random_->Between(0, kRowHeight - 1)};
     }
     if (!colours.empty()) {
         const int c = colours[random_->Between(0, static_cast<int>(colours.size()) - 1)];
-        return POINT{random_->Between(21, 51), 54 + 40 * (c - 1) + random_->Between(c == 1, 39)};
+        return POINT{random_->Between(kPaletteLeft + 1, kPaletteLeft + kPegSize - 1),
+                     PalettePegTop(c) + random_->Between(c == 1, kPalettePitch - 1)};
     }
     *found = false;
     return POINT{0, 0};
@@ -292,11 +295,16 @@ POINT InputChooser::AimedTarget(const GameState& game, bool* found) {
     }
     const int q = empty[random_->Between(0, static_cast<int>(empty.size()) - 1)];
     const int index = ActiveRowIndex(game);
+    const int last = kHolePitch - 1;  // the last pixel of a hole's column
     if (index == -1) {
-        const int left = q == 0 ? 306 : 355 + 50 * q;
-        return POINT{random_->Between(left, 404 + 50 * q), random_->Between(1, 39)};
+        const int column = kCodeSettingRowLeft + kHolePitch * q;
+        const int left = q == 0 ? kCodeSettingRowLeft - last : column;
+        return POINT{random_->Between(left, column + last),
+                     random_->Between(kCodeSettingRowTop + 1, kCodeSettingRowTop + kRowHeight - 1)};
     }
     const POINT origin = PlayerRowOrigin(index);
-    return POINT{random_->Between(std::max(61, 60 + 50 * q), std::min(259, 109 + 50 * q)),
-                 random_->Between(origin.y + 1, origin.y + 39)};
+    const int column = kPlayerRowLeft + kHolePitch * q;
+    return POINT{random_->Between(std::max(kPlayerRowLeft + 1, column),
+                                  std::min(kPlayerRowLeft + kHoleAreaWidth - 1, column + last)),
+                 random_->Between(origin.y + 1, origin.y + kRowHeight - 1)};
 }

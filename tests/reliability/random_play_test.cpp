@@ -16,6 +16,7 @@
 #include "tests/reliability/play_invariants.h"
 #include "tests/reliability/random_play.h"
 #include "ui/computer_row_window.h"
+#include "ui/layout.h"
 #include "ui/main_window.h"
 
 namespace {
@@ -23,10 +24,10 @@ namespace {
 constexpr std::uint32_t kTicks = 4242;
 
 POINT PaletteCentre(int colour) {
-    return POINT{36, 54 + 40 * (colour - 1) + 16};
+    return PalettePegCentre(colour);
 }
 POINT HoleCentre(int row, int hole) {
-    return POINT{85 + 50 * hole, 70 + 40 * row};
+    return HolePegCentre(kPlayerRowLeft, BoardRowTop(row), hole);
 }
 
 Feedback Score(const Code& secret, const Code& guess) {

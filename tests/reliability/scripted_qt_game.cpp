@@ -21,6 +21,7 @@
 #include "platform/qt/qt_backend.h"
 #include "platform/test_driver.h"
 #include "tests/reliability/play_invariants.h"
+#include "ui/layout.h"
 #include "ui/main_window.h"
 
 namespace {
@@ -41,13 +42,13 @@ QWindow* MainWindowHandle() {
 }
 
 POINT PaletteCentre(int colour) {
-    return POINT{36, 70 + 40 * (colour - 1)};
+    return PalettePegCentre(colour);
 }
 POINT PlayerHole(int row, int hole) {
-    return POINT{85 + 50 * hole, 70 + 40 * row};
+    return HolePegCentre(kPlayerRowLeft, BoardRowTop(row), hole);
 }
 POINT CodeHole(int hole) {
-    return POINT{380 + 50 * hole, 20};
+    return HolePegCentre(kCodeSettingRowLeft, kCodeSettingRowTop, hole);
 }
 
 QWidget* VisibleTopLevel(const QString& name) {

@@ -21,7 +21,7 @@ using ComputerRowsTest = GameWindowTest;
 constexpr int kComputerRowRight = kComputerRowLeft + kRowWidth;
 
 int ComputerRowTop(int row) {
-    return kBoardRowTop + kRowPitch * row;
+    return BoardRowTop(row);
 }
 
 TEST_F(ComputerRowsTest, ShowTheMovesTheCoreMakesAndAWinEndsTheGame) {

@@ -195,11 +195,11 @@ TEST_F(DraggingTest, PressesThatGiveUpNoPegSendNothing) {
     MessageLog log;
     log.Start();
     const POINT presses[] = {
-        PlayerHoleCentre(0, 1),   // an empty hole of the active row
-        {60 + 200, 70},           // the divider of the active row
-        {60 + 250, 70},           // its feedback area
-        PlayerHoleCentre(1, 0),   // an inactive row
-        CodeSettingHoleCentre(0)  // the code-setting row, inactive now
+        PlayerHoleCentre(0, 1),      // an empty hole of the active row
+        {kPlayerRowLeft + 200, 70},  // the divider of the active row
+        {kPlayerRowLeft + 250, 70},  // its feedback area
+        PlayerHoleCentre(1, 0),      // an inactive row
+        CodeSettingHoleCentre(0)     // the code-setting row, inactive now
     };
     for (POINT p : presses) {
         Press(p);
@@ -227,26 +227,30 @@ TEST_F(DraggingTest, GrabOffsetKeepsThePegWhereItWasGrabbed) {
         }
     }
     DragPaletteTo(2, CodeSettingHoleCentre(1));
-    for (POINT p : {POINT{355 + 50, 0}, POINT{355 + 99, 39}, POINT{355 + 63, 20}}) {
+    for (POINT p : {POINT{kCodeSettingRowLeft + 50, 0}, POINT{kCodeSettingRowLeft + 99, 39},
+                    POINT{kCodeSettingRowLeft + 63, 20}}) {
         SCOPED_TRACE(testing::Message() << "code row press at (" << p.x << ", " << p.y << ")");
-        std::vector<std::uint32_t> before = FrameSquare(355 + 64, 4);
+        std::vector<std::uint32_t> before =
+            FrameSquare(HolePegLeft(kCodeSettingRowLeft, 1), kHoleTop);
         Press(p);
         ASSERT_EQ(Game().dragColor, 2);
         Move(p);
-        EXPECT_EQ(FrameSquare(355 + 64, 4), before);
+        EXPECT_EQ(FrameSquare(HolePegLeft(kCodeSettingRowLeft, 1), kHoleTop), before);
         Release(CodeSettingHoleCentre(1));  // back into the hole it came from
         ASSERT_EQ(CodeRow().holes[1], 2);
     }
     ClickRandom();
     DragPaletteTo(1, PlayerHoleCentre(0, 2));
     const int color = 1;
-    for (POINT p : {POINT{60 + 100, 50}, POINT{60 + 149, 89}, POINT{60 + 113, 70}}) {
+    for (POINT p : {POINT{kPlayerRowLeft + 100, 50}, POINT{kPlayerRowLeft + 149, 89},
+                    POINT{kPlayerRowLeft + 113, 70}}) {
         SCOPED_TRACE(testing::Message() << "row press at (" << p.x << ", " << p.y << ")");
-        std::vector<std::uint32_t> before = FrameSquare(60 + 114, 54);
+        std::vector<std::uint32_t> before =
+            FrameSquare(HolePegLeft(kPlayerRowLeft, 2), BoardRowTop(0) + kHoleTop);
         Press(p);
         ASSERT_EQ(Game().dragColor, color);
         Move(p);
-        EXPECT_EQ(FrameSquare(60 + 114, 54), before);
+        EXPECT_EQ(FrameSquare(HolePegLeft(kPlayerRowLeft, 2), BoardRowTop(0) + kHoleTop), before);
         Release(PlayerHoleCentre(0, 2));
         ASSERT_EQ(PlayerRow(0).holes[2], color);
     }

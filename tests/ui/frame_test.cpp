@@ -65,7 +65,7 @@ TEST_F(FrameTest, BoardRowsShowPegsHolesEdgesAndDivider) {
     const int expected[2][4] = {{2, 1, 1, 0}, {0, 0, 0, 0}};
     for (int row = 0; row < 2; ++row) {
         for (int slot = 0; slot < 4; ++slot) {
-            EXPECT_EQ(FeedbackSlotShown(kPlayerRowLeft + kRowWidth, kBoardRowTop + 40 * row, slot),
+            EXPECT_EQ(FeedbackSlotShown(kPlayerRowLeft + kRowWidth, BoardRowTop(row), slot),
                       expected[row][slot])
                 << "row " << row << " slot " << slot;
         }
@@ -100,7 +100,8 @@ TEST_F(FrameTest, CodeSettingRowPaletteButtonAndStrip) {
 
     // No revealed code while the game runs.
     for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(FramePixel(74 + 50 * i + 16, 26), kWhite);
+        EXPECT_EQ(FramePixel(kRevealedCodeLeft + kHolePitch * i + 16, kRevealedCodeTop + 16),
+                  kWhite);
     }
 }
 

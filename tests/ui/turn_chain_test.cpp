@@ -213,7 +213,7 @@ TEST_F(TurnChainTest, GameEndsWithTheRevealedCodeOneBoxAndOneNewGame) {
         // The frame shown with the box: the computer's code above the player's board, each
         // peg above its hole column, on the screen as in the back buffer.
         for (int i = 0; i < 4; ++i) {
-            int x = 74 + 50 * i + 16;
+            int x = kRevealedCodeLeft + kHolePitch * i + 16;
             std::uint32_t peg = PegPixel(secret[i], 16, 16);
             EXPECT_EQ(atBox.frame[26 * kBackBufferWidth + x], peg) << "hole " << i;
             EXPECT_EQ(atBox.screen[26 * atBox.screenWidth + x], peg) << "hole " << i;
@@ -237,7 +237,7 @@ TEST_F(TurnChainTest, GameEndsWithTheRevealedCodeOneBoxAndOneNewGame) {
             EXPECT_EQ(PlayerRow(row).holes, (Code{0, 0, 0, 0}));
             EXPECT_EQ(ComputerRow(row).holes, (Code{0, 0, 0, 0}));
         }
-        EXPECT_EQ(FramePixel(74 + 16, 26), kWhite);
+        EXPECT_EQ(FramePixel(kRevealedCodeLeft + 16, kRevealedCodeTop + 16), kWhite);
     }
 }
 
@@ -298,7 +298,8 @@ TEST_F(TurnChainTest, InputWhileGameOverBoxIsOpenGivesNoSecondBoxOrGame) {
             // Painted during the box: the ended game's frame with the code revealed and
             // the dragged peg at the mouse.
             const std::vector<std::uint32_t>& frame = inside[0].frame;
-            EXPECT_EQ(frame[26 * kBackBufferWidth + 74 + 16], PegPixel(secret[0], 16, 16));
+            EXPECT_EQ(frame[(kRevealedCodeTop + 16) * kBackBufferWidth + kRevealedCodeLeft + 16],
+                      PegPixel(secret[0], 16, 16));
             EXPECT_EQ(frame[300 * kBackBufferWidth + 150], PegPixel(2, 16, 16));
         }
     }

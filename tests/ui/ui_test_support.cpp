@@ -11,22 +11,22 @@
 #include "platform/gdi_bridge.h"
 #include "platform/resources.h"
 #include "res/resource.h"
-#include "ui/dragging.h"
+#include "ui/layout.h"
 
 POINT PaletteCentre(int color) {
-    return {kPaletteLeft + 16, PalettePegTop(color) + 16};
+    return PalettePegCentre(color);
 }
 
 POINT PlayerHoleCentre(int row, int hole) {
-    return {kPlayerRowLeft + 30 + 50 * hole, kBoardRowTop + kRowPitch * row + 20};
+    return HolePegCentre(kPlayerRowLeft, BoardRowTop(row), hole);
 }
 
 POINT CodeSettingHoleCentre(int hole) {
-    return {kCodeSettingRowLeft + 30 + 50 * hole, 20};
+    return HolePegCentre(kCodeSettingRowLeft, kCodeSettingRowTop, hole);
 }
 
 POINT ComputerHoleCentre(int row, int hole) {
-    return {kComputerRowLeft + 30 + 50 * hole, kBoardRowTop + kRowPitch * row + 20};
+    return HolePegCentre(kComputerRowLeft, BoardRowTop(row), hole);
 }
 
 std::uint32_t PegPixel(int color, int x, int y) {
@@ -42,10 +42,8 @@ std::uint32_t FramePixel(int x, int y) {
 }
 
 int FeedbackSlotShown(int rowRight, int rowTop, int slot) {
-    static const int kFromRight[4] = {60, 25, 60, 25};
-    static const int kFromTop[4] = {2, 2, 23, 23};
-    int left = rowRight - kFromRight[slot];
-    int top = rowTop + kFromTop[slot];
+    int left = rowRight - kFeedbackSlots[slot].fromRightL;
+    int top = rowTop + kFeedbackSlots[slot].fromTopT;
     std::uint32_t fill = FramePixel(left + 2, top + 7);
     std::uint32_t dot = FramePixel(left + 7, top + 7);
     if (fill == kBlack && dot == kBlack)

@@ -16,6 +16,7 @@
 #include "core/guess_selection.h"
 #include "platform/test_driver.h"
 #include "tests/ui/game_test_data.h"
+#include "ui/layout.h"
 #include "ui/main_window.h"
 
 constexpr std::uint32_t kDefaultTicks = 4242;

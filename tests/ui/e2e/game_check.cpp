@@ -17,6 +17,7 @@
 #include "platform/resources.h"
 #include "res/resource.h"
 #include "tests/ui/game_test_data.h"
+#include "ui/layout.h"
 
 namespace {
 
@@ -108,19 +109,18 @@ public:
     // Holes of a row whose left edge is `left`: pegs where the code has a colour, the hole's
     // black dot where it has none.
     void Holes(const char* what, int row, int left, int top, const Code& holes) {
-        for (int q = 0; q < 4; ++q) {
-            Expect(what, row, left + 30 + 50 * q, top + 20,
-                   holes[q] ? PegCentre(holes[q]) : kBlack);
+        for (int q = 0; q < kHoleCount; ++q) {
+            const POINT centre = HolePegCentre(left, top, q);
+            Expect(what, row, centre.x, centre.y, holes[q] ? PegCentre(holes[q]) : kBlack);
         }
     }
     // Slot j in the order upper left, upper right, lower left, lower right: black or white peg,
     // or the empty slot's grey, read beside its dot.
     void Feedback4(const char* what, int row, int right, int top, const Feedback& feedback) {
-        static const int kFromRight[4] = {60, 25, 60, 25};
-        static const int kFromTop[4] = {2, 2, 23, 23};
-        for (int j = 0; j < 4; ++j) {
+        for (int j = 0; j < kHoleCount; ++j) {
             std::uint32_t want = feedback[j] == 2 ? kBlack : feedback[j] == 1 ? kWhite : kGrey;
-            Expect(what, row, right - kFromRight[j] + 2, top + kFromTop[j] + 7, want);
+            const SlotBox& slot = kFeedbackSlots[j];
+            Expect(what, row, right - slot.fromRightL + 2, top + slot.fromTopT + 7, want);
         }
     }
     int checks() const { return checks_; }
@@ -177,25 +177,29 @@ int Verify(std::uint32_t ticks, const Code& code, const std::vector<Code>& guess
     ExpectedGame game = PlayWithCore(ticks, code, rows - 1);
     Judge judge(image, ox, oy);
     const Code empty = {0, 0, 0, 0};
-    judge.Holes("code-setting row", 0, 355, 0, ended ? code : empty);
-    for (int c = 1; c <= 6; ++c) {
-        judge.Expect("palette colour", c, 36, 70 + 40 * (c - 1), PegCentre(c));
+    judge.Holes("code-setting row", 0, kCodeSettingRowLeft, kCodeSettingRowTop,
+                ended ? code : empty);
+    for (int c = 1; c <= kColorCount; ++c) {
+        const POINT centre = PalettePegCentre(c);
+        judge.Expect("palette colour", c, centre.x, centre.y, PegCentre(c));
     }
-    for (int i = 0; i < 4; ++i) {
-        judge.Expect("revealed code hole", i, 90 + 50 * i, 26,
+    for (int i = 0; i < kHoleCount; ++i) {
+        judge.Expect("revealed code hole", i, kRevealedCodeLeft + kHolePitch * i + kPegSize / 2,
+                     kRevealedCodeTop + kPegSize / 2,
                      ended ? PegCentre(game.computerCode[i]) : kWhite);
     }
-    for (int row = 0; row < 10; ++row) {
-        int top = 50 + 40 * row;
+    for (int row = 0; row < kBoardRows; ++row) {
+        int top = BoardRowTop(row);
         bool played = ended && row < rows;
         Feedback feedback = {0, 0, 0, 0};
         if (played)
             ScoreGuess(feedback, game.computerCode, guesses[row]);
-        judge.Holes("player row", row, 60, top, played ? guesses[row] : empty);
-        judge.Feedback4("player row feedback", row, 330, top, feedback);
+        judge.Holes("player row", row, kPlayerRowLeft, top, played ? guesses[row] : empty);
+        judge.Feedback4("player row feedback", row, kPlayerRowLeft + kRowWidth, top, feedback);
         bool moved = ended && row < rows - 1;
-        judge.Holes("computer row", row, 355, top, moved ? game.moves[row].guess : empty);
-        judge.Feedback4("computer row feedback", row, 625, top,
+        judge.Holes("computer row", row, kComputerRowLeft, top,
+                    moved ? game.moves[row].guess : empty);
+        judge.Feedback4("computer row feedback", row, kComputerRowLeft + kRowWidth, top,
                         moved ? game.moves[row].feedback : Feedback{0, 0, 0, 0});
     }
     std::printf("%d of %d pixel checks failed\n", judge.failures(), judge.checks());
