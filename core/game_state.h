@@ -72,8 +72,8 @@ struct TurnPort {
 void PackCode(const Code& code, std::uintptr_t* wParam, std::intptr_t* lParam);
 Code UnpackCode(std::uintptr_t wParam, std::intptr_t lParam);
 
-// Start of the first game, in the steps the main window's creation interleaves with its own;
-// between them it seeds the generator and draws the computer's code with SeedRandom and
+// Start of the first game, in three calls that the main window's creation makes among its own
+// work; between them it seeds the generator and draws the computer's code with SeedRandom and
 // DrawRandomCode. Options to their start values (computer on, automatic random code off).
 void InitGameOptions(GameState* game);
 // Allocates the 21 zeroed records (a failed allocation ends the program with a message) and

@@ -238,7 +238,40 @@ struct Region {
     int count, rows;
 };
 
-void blit_to_colour(Bitmap& dest, Bitmap& source, const Region& r, const RasterOp& op,
+RECT region_rect(const Region& r) {
+    return RECT{r.destX, r.destY, r.destX + r.count, r.destY + r.rows};
+}
+
+// SRCCOPY onto a window's surface: copies only the pixels that differ, and gives the bounds of
+// those (empty when none did), so that the window system shows only what changed. A frame
+// composed off screen and copied whole differs from the last one in a few places.
+RECT copy_changed_pixels(std::uint32_t* to, std::ptrdiff_t toStride, const std::uint32_t* from,
+                         std::ptrdiff_t fromStride, const Region& r) {
+    RECT bounds = {r.destX + r.count, r.destY + r.rows, r.destX, r.destY};
+    const std::size_t rowBytes = sizeof(std::uint32_t) * r.count;
+    for (int j = 0; j < r.rows; ++j, to += toStride, from += fromStride) {
+        if (std::memcmp(to, from, rowBytes) == 0) {
+            continue;
+        }
+        int first = 0;
+        while (to[first] == from[first]) {
+            ++first;
+        }
+        int last = r.count - 1;
+        while (to[last] == from[last]) {
+            --last;
+        }
+        std::memcpy(to + first, from + first, sizeof(std::uint32_t) * (last + 1 - first));
+        bounds.left = std::min<LONG>(bounds.left, r.destX + first);
+        bounds.right = std::max<LONG>(bounds.right, r.destX + last + 1);
+        bounds.top = std::min<LONG>(bounds.top, r.destY + j);
+        bounds.bottom = r.destY + j + 1;
+    }
+    return bounds.left < bounds.right ? bounds : RECT{0, 0, 0, 0};
+}
+
+// Returns the bounds of the pixels that may have changed.
+RECT blit_to_colour(Bitmap& dest, Bitmap& source, const Region& r, const RasterOp& op,
                     const Conversion& conversion) {
     std::uint32_t* to = &dest.pixels[static_cast<std::size_t>(r.destY) * dest.stride + r.destX];
     const std::uint32_t* from = nullptr;
@@ -256,15 +289,38 @@ void blit_to_colour(Bitmap& dest, Bitmap& source, const Region& r, const RasterO
             convert_row(source, false, r.sourceX, r.sourceY + j, r.count, conversion, converted);
             op.run(to, 0, converted, 0, r.count, 1, 0xFFFFFF);
         }
-        return;
+        return region_rect(r);
+    }
+    if (op.code == SRCCOPY && dest.surface) {
+        return copy_changed_pixels(to, dest.stride, from, fromStride, r);
     }
     if (op.code == SRCCOPY) {
         for (int j = 0; j < r.rows; ++j, to += dest.stride, from += fromStride) {
             std::memcpy(to, from, sizeof(std::uint32_t) * r.count);
         }
-        return;
+        return region_rect(r);
     }
     op.run(to, dest.stride, from, fromStride, r.count, r.rows, 0xFFFFFF);
+    return region_rect(r);
+}
+
+// Adds a blit's changed pixels to those of the bitmap since the window system last took them;
+// a bitmap written some other way since then stays changed all over.
+void note_changes(Bitmap& dest, std::uint64_t versionBefore, const RECT& written) {
+    if (dest.changedVersion != versionBefore) {
+        return;
+    }
+    dest.changedVersion = dest.version;
+    if (written.left >= written.right) {
+        return;
+    }
+    if (dest.changed.left >= dest.changed.right) {
+        dest.changed = written;
+        return;
+    }
+    dest.changed = RECT{
+        std::min(dest.changed.left, written.left), std::min(dest.changed.top, written.top),
+        std::max(dest.changed.right, written.right), std::max(dest.changed.bottom, written.bottom)};
 }
 
 void blit_to_mono(Bitmap& dest, const Bitmap& source, const Region& r, const RasterOp& op,
@@ -359,12 +415,14 @@ BOOL WINAPI BitBlt(HDC dest, int x, int y, int width, int height, HDC src, int s
         sourceBitmap = &copy;
         region.sourceX = region.sourceY = 0;
     }
-    ++destBitmap.version;
+    const std::uint64_t versionBefore = destBitmap.version++;
+    RECT written = region_rect(region);
     if (destBitmap.mono) {
         blit_to_mono(destBitmap, *sourceBitmap, region, *op, conversion);
     } else {
-        blit_to_colour(destBitmap, *sourceBitmap, region, *op, conversion);
+        written = blit_to_colour(destBitmap, *sourceBitmap, region, *op, conversion);
     }
+    note_changes(destBitmap, versionBefore, written);
     if (remember) {
         destBitmap.lastBlit = inputs;
         destBitmap.lastBlitVersion = destBitmap.version;

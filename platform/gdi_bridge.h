@@ -23,6 +23,12 @@ void PlatformResizeColorBitmap(HBITMAP bitmap, int width, int height);
 // The pixels of a colour bitmap; false for monochrome, unknown or deleted bitmaps. Writes
 // through the view count as drawing only until the next GDI call that uses the bitmap.
 bool PlatformBitmapPixels(HBITMAP bitmap, PixelView* view);
+// The same view for reading only: the bitmap's pixels do not count as drawn.
+bool PlatformReadBitmapPixels(HBITMAP bitmap, PixelView* view);
+// The part of `area` of a window's surface whose pixels may have changed since the window
+// system last took them with this call (empty when none did); when `area` holds all of
+// them, they count as shown from then on.
+RECT PlatformTakeSurfaceChanges(HBITMAP surface, RECT area);
 // The bitmap selected into a DC (the 1 x 1 default one when none was chosen).
 HBITMAP PlatformSelectedBitmap(HDC dc);
 // A pixel of any bitmap as 0x00RRGGBB (monochrome reads 0 or 0xFFFFFF); false out of range.

@@ -58,6 +58,11 @@ struct Bitmap {
     // peg drawing ANDs the same mask into the same peg bitmap on every frame.
     BlitInputs lastBlit;
     std::uint64_t lastBlitVersion = ~std::uint64_t{0};
+    // A surface's pixels that may differ from what the window system last showed: `changed`,
+    // as long as every write since then was a blit (each leaves `changedVersion` equal to
+    // `version`); after any other write, the whole surface.
+    RECT changed = {0, 0, 0, 0};
+    std::uint64_t changedVersion = ~std::uint64_t{0};
 };
 
 struct Pen {

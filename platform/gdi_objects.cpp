@@ -406,6 +406,36 @@ bool PlatformBitmapPixels(HBITMAP handle, PixelView* view) {
     return true;
 }
 
+bool PlatformReadBitmapPixels(HBITMAP handle, PixelView* view) {
+    Bitmap* bitmap = find_bitmap(handle);
+    if (bitmap == nullptr || bitmap->mono || view == nullptr) {
+        return false;
+    }
+    *view = PixelView{bitmap->pixels.data(), bitmap->width, bitmap->height, bitmap->stride};
+    return true;
+}
+
+RECT PlatformTakeSurfaceChanges(HBITMAP surface, RECT area) {
+    Bitmap* bitmap = find_bitmap(surface);
+    if (bitmap == nullptr) {
+        return area;
+    }
+    const RECT changed = bitmap->changedVersion == bitmap->version
+                             ? bitmap->changed
+                             : RECT{0, 0, bitmap->width, bitmap->height};
+    if (changed.left >= changed.right || changed.top >= changed.bottom) {
+        return RECT{0, 0, 0, 0};
+    }
+    const RECT part = {std::max(area.left, changed.left), std::max(area.top, changed.top),
+                       std::min(area.right, changed.right), std::min(area.bottom, changed.bottom)};
+    if (area.left <= changed.left && area.top <= changed.top && area.right >= changed.right &&
+        area.bottom >= changed.bottom) {
+        bitmap->changed = RECT{0, 0, 0, 0};
+        bitmap->changedVersion = bitmap->version;
+    }
+    return part.left < part.right && part.top < part.bottom ? part : RECT{0, 0, 0, 0};
+}
+
 HBITMAP PlatformSelectedBitmap(HDC dc) {
     const DeviceContext* context = find_dc(dc);
     return context != nullptr ? context->bitmap : nullptr;

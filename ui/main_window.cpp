@@ -1,6 +1,7 @@
-// The entry point, the three window classes and the main window: creation in its twelve
-// steps, the frame composed in full in the back buffer and copied to the window, the end of a
-// game with its one "Game Over" box, and the turn flow's messages handed to the core.
+// The entry point, the three window classes and the main window: its creation with every
+// child and the first game, the frame composed in full in the back buffer and copied to the
+// window, the end of a game with its one "Game Over" box, and the turn flow's messages handed
+// to the core.
 #include "ui/main_window.h"
 
 #include "core/code.h"
@@ -75,8 +76,8 @@ void BindRecord(HWND row, RowState* record) {
     SetWindowLongPtrA(row, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(record));
 }
 
-// Creation step 6: the back buffer and the button picture, both white, made with a DC of
-// the window.
+// The back buffer and the button picture, both white, made with a DC of the window. Creation
+// makes them after seeding the generator and before drawing the computer's code.
 void CreateMemoryPictures(HWND window) {
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(window, &paint);
@@ -87,8 +88,8 @@ void CreateMemoryPictures(HWND window) {
     EndPaint(window, &paint);
 }
 
-// Creation steps 8 and 9: the 21 row windows, each bound to its record, and the first game
-// opened in its code-setting phase.
+// The 21 row windows, each bound to its record, and the first game opened in its code-setting
+// phase.
 void CreateRowWindows(HWND window, HINSTANCE instance) {
     for (int i = 0; i < kBoardRows; ++i) {
         HWND row = CreateChild(kBoardRowClassName, nullptr, kPlayerRowLeft, BoardRowTop(i),
@@ -136,8 +137,8 @@ void OnCreate(HWND window, const CREATESTRUCTA* creation) {
     SendMessageA(window, WM_PAINT, 0, 0);
 }
 
-// Paint steps 1 to 7: rows, button picture, palette, dragged peg and revealed code, in that
-// order of layers, then the whole back buffer onto the window.
+// The frame: rows, button picture, palette, dragged peg and revealed code, in that order of
+// layers, then the whole back buffer onto the window.
 void ComposeFrame(HWND window) {
     HDC backBuffer = mainWindow.backBuffer;
     BitBlt(backBuffer, 0, 0, kBackBufferWidth, kBackBufferHeight, nullptr, 0, 0, WHITENESS);
@@ -175,10 +176,11 @@ void ComposeFrame(HWND window) {
     ReleaseDC(window, windowDC);
 }
 
-// Paint step 8. The box has no owner, so the window stays usable while it is open and may be
-// painted again meanwhile (a drag, an expose): such paints show the ended game's frame but
-// neither open a second box nor start a second game. A new game that the player started
-// from the menu meanwhile is the one that follows the ended game.
+// After the frame of an ended game: its "Game Over" box, then a new game. The box has no
+// owner, so the window stays usable while it is open and may be painted again meanwhile (a
+// drag, an expose): such paints show the ended game's frame but neither open a second box nor
+// start a second game. A new game that the player started from the menu meanwhile is the one
+// that follows the ended game.
 void EndGameAfterPaint(HWND window) {
     if (!game.gameOver || mainWindow.gameOverBoxOpen) {
         return;

@@ -24,12 +24,52 @@ QRect to_qrect(const RECT& rect) {
                  std::max(0, static_cast<int>(rect.bottom - rect.top)));
 }
 
+// Everything of a button that its face is drawn from: the same state gives the same face.
+struct FaceState {
+    QString text;
+    QSize size;
+    QString font;
+    qint64 palette;
+    bool down, checked, focus, enabled, isDefault, hover, active;
+
+    bool operator==(const FaceState& o) const {
+        return text == o.text && size == o.size && font == o.font && palette == o.palette &&
+               down == o.down && checked == o.checked && focus == o.focus && enabled == o.enabled &&
+               isDefault == o.isDefault && hover == o.hover && active == o.active;
+    }
+};
+
+FaceState face_state(const QPushButton* push) {
+    return FaceState{
+        push->text(),      push->size(),       push->font().key(),    push->palette().cacheKey(),
+        push->isDown(),    push->isChecked(),  push->hasFocus(),      push->isEnabled(),
+        push->isDefault(), push->underMouse(), push->isActiveWindow()};
+}
+
+// The last face rendered of each button, with the state it was rendered in: the program
+// prints the button into every frame it composes, and rendering it through the style and
+// its text shaping costs more than the rest of a drag's frame.
+struct CachedFace {
+    FaceState state;
+    QImage face;
+};
+std::unordered_map<HWND, CachedFace>& faces() {
+    static std::unordered_map<HWND, CachedFace> map;
+    return map;
+}
+
 // The face as the screen shows it now, in surface pixels (0x00RRGGBB).
-QImage render_face(QPushButton* push) {
+const QImage& render_face(HWND button, QPushButton* push) {
+    const FaceState state = face_state(push);
+    auto it = faces().find(button);
+    if (it != faces().end() && it->second.state == state)
+        return it->second.face;
     QImage face(push->size(), QImage::Format_RGB32);
     face.fill(push->palette().color(QPalette::Window));
     push->render(&face, QPoint(), QRegion(), QWidget::DrawWindowBackground);
-    return face;
+    CachedFace& cached = faces()[button];
+    cached = CachedFace{state, face};
+    return cached.face;
 }
 
 // Copies the face into a memory DC's colour bitmap directly; any other DC (a window's, or a
@@ -105,6 +145,7 @@ void QtMoveButton(HWND button, RECT rect) {
 void QtDestroyButton(HWND button) {
     QPushButton* push = QtButtonWidget(button);
     buttons().erase(button);
+    faces().erase(button);
     if (!push)
         return;
     // Possibly inside the button's own click handler: delete it once that has returned.
@@ -116,5 +157,5 @@ void QtPrintButton(HWND button, HDC dc) {
     QPushButton* push = QtButtonWidget(button);
     if (!push || push->width() <= 0 || push->height() <= 0)
         return;
-    write_face(render_face(push), dc);
+    write_face(render_face(button, push), dc);
 }

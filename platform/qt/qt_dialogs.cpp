@@ -90,8 +90,10 @@ QRect to_pixels(const BaseUnits& units, int x, int y, int cx, int cy) {
 
 class TemplateDialog : public QDialog {
 public:
-    TemplateDialog(HWND dialog, QWidget* parent, Qt::WindowFlags flags)
-        : QDialog(parent, flags), dialog_(dialog) {}
+    TemplateDialog(HWND dialog, QWidget* parent, DWORD style)
+        : QDialog(parent, window_flags_for_style(style, Qt::Dialog)),
+          dialog_(dialog),
+          style_(style) {}
 
     // Nothing closes the dialog but EndDialog: Esc, which QDialog turns into reject, is the
     // IDCANCEL command.
@@ -116,6 +118,11 @@ protected:
         PlatformCloseRequested(dialog_);
     }
 
+    void changeEvent(QEvent* event) override {
+        QDialog::changeEvent(event);
+        keep_unminimized(this, style_, event);
+    }
+
 private:
     // Enter presses the focused push button, else the default one; without either it is the
     // IDOK command.
@@ -135,6 +142,7 @@ private:
     }
 
     HWND dialog_;
+    DWORD style_;
 };
 
 std::unordered_map<HWND, QPointer<QDialog>>& running_dialogs() {
@@ -179,11 +187,7 @@ QWidget* add_static(QDialog* dialog, const DialogControlResource& control, const
 
 TemplateDialog* build_dialog(HWND dialogHandle, const DialogResource* dialogTemplate,
                              TopLevelWindow* owner) {
-    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    if (dialogTemplate->style & WS_SYSMENU) {
-        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    }
-    auto* dialog = new TemplateDialog(dialogHandle, owner, flags);
+    auto* dialog = new TemplateDialog(dialogHandle, owner, dialogTemplate->style);
     dialog->setObjectName(QStringLiteral("dialog"));
     dialog->setWindowTitle(latin1(dialogTemplate->caption));
     const QFont font = dialog_font(dialogTemplate);

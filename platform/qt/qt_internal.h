@@ -79,6 +79,7 @@ private:
     QMargins currentFrame() const;
 
     HWND hwnd_;
+    DWORD style_;
     ClientArea* client_;
     QMenuBar* menuBar_ = nullptr;
     HMENU menu_ = nullptr;
@@ -90,6 +91,14 @@ private:
     QMargins appliedFrame_;
     QSize reportedClient_{-1, -1};
 };
+
+// The Qt window flags of a window of this style, drawn as Win32 draws it: a caption with the
+// system menu and the close box, the minimise box only with WS_MINIMIZEBOX, the maximise box
+// only with WS_MAXIMIZEBOX (window managers may still show what they always show).
+Qt::WindowFlags window_flags_for_style(DWORD style, Qt::WindowType type);
+// For a window's event handler: a window without WS_MINIMIZEBOX that the window manager
+// minimised anyway (its title bar may offer it regardless) comes back at once.
+void keep_unminimized(QWidget* window, DWORD style, const QEvent* event);
 
 // The live top-level widget of a window handle; null for unknown or destroyed windows.
 TopLevelWindow* find_top_level_window(HWND hwnd);

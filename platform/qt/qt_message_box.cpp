@@ -90,9 +90,11 @@ QStyle::StandardPixmap icon_for(UINT type) {
 
 class MessageBoxDialog : public QDialog {
 public:
+    // A message box's frame: a caption with the close box, nothing to minimise or maximise.
+    static constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
+
     MessageBoxDialog(QWidget* parent, int escapeAnswer)
-        : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                              Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+        : QDialog(parent, window_flags_for_style(kStyle, Qt::Dialog)),
           escapeAnswer_(escapeAnswer) {}
 
     int answer() const { return answer_; }
@@ -117,6 +119,11 @@ protected:
     void closeEvent(QCloseEvent* event) override {
         event->ignore();
         answerWith(escapeAnswer_);
+    }
+
+    void changeEvent(QEvent* event) override {
+        QDialog::changeEvent(event);
+        keep_unminimized(this, kStyle, event);
     }
 
 private:

@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -35,25 +36,6 @@ QString latin1(const char* text) {
     return QString::fromLatin1(text ? text : "");
 }
 
-Qt::WindowFlags flags_for_style(DWORD style) {
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
-    bool caption = (style & WS_CAPTION) == WS_CAPTION || (style & WS_POPUP) == 0;
-    if (caption) {
-        flags |= Qt::WindowTitleHint;
-    } else {
-        flags |= Qt::FramelessWindowHint;
-    }
-    // As in Win32, the minimise and maximise boxes come only with the system menu.
-    if (caption && (style & WS_SYSMENU)) {
-        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-        if (style & WS_MINIMIZEBOX)
-            flags |= Qt::WindowMinimizeButtonHint;
-        if (style & WS_MAXIMIZEBOX)
-            flags |= Qt::WindowMaximizeButtonHint;
-    }
-    return flags;
-}
-
 // With VEXAPEG_STARTUP_PROBE set, the first frame that shows a composed surface writes its
 // CLOCK_MONOTONIC time to stderr once the frame has reached the display, for the start-up
 // measurement.
@@ -73,6 +55,38 @@ void report_first_frame() {
 
 }  // namespace
 
+Qt::WindowFlags window_flags_for_style(DWORD style, Qt::WindowType type) {
+    Qt::WindowFlags flags = type | Qt::CustomizeWindowHint;
+    const bool caption = (style & WS_CAPTION) == WS_CAPTION || (style & WS_POPUP) == 0;
+    if (caption) {
+        flags |= Qt::WindowTitleHint;
+    } else {
+        flags |= Qt::FramelessWindowHint;
+    }
+    // As in Win32, the minimise and maximise boxes come only with the system menu.
+    if (caption && (style & WS_SYSMENU)) {
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (style & WS_MINIMIZEBOX)
+            flags |= Qt::WindowMinimizeButtonHint;
+        if (style & WS_MAXIMIZEBOX)
+            flags |= Qt::WindowMaximizeButtonHint;
+    }
+    return flags;
+}
+
+void keep_unminimized(QWidget* window, DWORD style, const QEvent* event) {
+    if (event->type() != QEvent::WindowStateChange || (style & WS_MINIMIZEBOX) ||
+        !window->isMinimized())
+        return;
+    // Restored once the window manager has finished minimising; a window manager that
+    // minimises a dialog with its owner restores the owner with it.
+    QPointer<QWidget> target(window);
+    QTimer::singleShot(0, window, [target] {
+        if (target && target->isMinimized())
+            target->setWindowState(target->windowState() & ~Qt::WindowMinimized);
+    });
+}
+
 ClientArea::ClientArea(HWND hwnd, QWidget* parent) : QWidget(parent), hwnd_(hwnd) {
     setObjectName(QStringLiteral("client"));
     setMouseTracking(true);  // Win32 reports moves with no button held too
@@ -81,6 +95,8 @@ ClientArea::ClientArea(HWND hwnd, QWidget* parent) : QWidget(parent), hwnd_(hwnd
 
 void ClientArea::surfacePresented(const RECT& dirty) {
     presented_ = true;
+    if (dirty.left >= dirty.right || dirty.top >= dirty.bottom)
+        return;
     QRect rect(QPoint(dirty.left, dirty.top), QPoint(dirty.right - 1, dirty.bottom - 1));
     update(rect.intersected(this->rect()));
 }
@@ -96,7 +112,7 @@ void ClientArea::paintEvent(QPaintEvent* event) {
     PixelView view{};
     HBITMAP surface = PlatformWindowSurface(hwnd_);
     QRect shown;
-    if (surface && PlatformBitmapPixels(surface, &view)) {
+    if (surface && PlatformReadBitmapPixels(surface, &view)) {
         // The surface's own pixels, no copy; a high-density screen scales them by its whole
         // device pixel ratio, and with no smoothing hint each becomes a block of pixels.
         QImage image(reinterpret_cast<const uchar*>(view.pixels), view.width, view.height,
@@ -138,7 +154,10 @@ void ClientArea::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 TopLevelWindow::TopLevelWindow(HWND hwnd, DWORD style)
-    : QWidget(nullptr, flags_for_style(style)), hwnd_(hwnd), client_(new ClientArea(hwnd, this)) {
+    : QWidget(nullptr, window_flags_for_style(style, Qt::Window)),
+      hwnd_(hwnd),
+      style_(style),
+      client_(new ClientArea(hwnd, this)) {
     setObjectName(QStringLiteral("topLevel"));
     setAttribute(Qt::WA_DeleteOnClose, false);
 }
@@ -245,6 +264,8 @@ bool TopLevelWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool TopLevelWindow::event(QEvent* event) {
+    // Before the base class, which may delete the window (a deferred delete).
+    keep_unminimized(this, style_, event);
     const bool handled = QWidget::event(event);
     if (event->type() == QEvent::Move || event->type() == QEvent::Show) {
         if (currentFrame() != appliedFrame_) {
@@ -365,8 +386,12 @@ void QtEnableTopLevel(HWND hwnd, BOOL enable) {
 
 void QtPresentSurface(HWND hwnd, RECT dirty) {
     TopLevelWindow* window = find_top_level_window(hwnd);
-    if (window)
-        window->client()->surfacePresented(dirty);
+    if (!window)
+        return;
+    // A frame drawn whole often changes a few pixels of it: Qt repaints and sends the X
+    // server only those.
+    const RECT changed = PlatformTakeSurfaceChanges(PlatformWindowSurface(hwnd), dirty);
+    window->client()->surfacePresented(changed);
 }
 
 void QtCaptureChanged(HWND hwnd) {

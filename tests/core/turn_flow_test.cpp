@@ -272,7 +272,7 @@ const ChainCase kChains[] = {
      [](Table& t) { DropPeg(t, TurnReceiver::CodeSettingRow, 0, 2, 5); },
      {"codeset UM_DROP_PEG 5", " main UM_COLOR_PLACED 5"},
      {-1, false, -1, true, 0, "0000"}},
-    {"chain 3: the fourth peg of the code-setting row",
+    {"the fourth peg of the code-setting row sets the player's code and opens row 0",
      [](Table& t) {
          StartProgram(t);
          DropPegs(t, TurnReceiver::CodeSettingRow, 0, "123");
@@ -282,7 +282,7 @@ const ChainCase kChains[] = {
       "  main UM_ADVANCE_ROW", "   player0 UM_ACTIVATE_ROW 6513", "  main UM_PLAYER_CODE_SET 1234",
       "   computer0 UM_ACTIVATE_ROW 1234", "   player0 UM_ACTIVATE_ROW 6513"},
      {0, false, 0, false, 0, "1234"}},
-    {"chain 3: the Random command, over a peg already placed",
+    {"the Random command over a peg already placed sets the code and opens row 0",
      [](Table& t) {
          StartProgram(t);
          DropPeg(t, TurnReceiver::CodeSettingRow, 0, 0, 5);
@@ -297,7 +297,7 @@ const ChainCase kChains[] = {
      [](Table& t) { Send(t, TurnReceiver::Main, 0, kWmCommand, IDC_RANDOM, 0); },
      {"main WM_COMMAND IDC_RANDOM"},
      {1, false, 1, false, 1, "1234"}},
-    {"chain 1: row 0 without a win",
+    {"a full row 0 without a win opens row 1 and asks the computer for its guess",
      [](Table& t) {
          PlayUpTo(t, 1, 0);
          DropPegs(t, TurnReceiver::PlayerRow, 0, "123");
@@ -306,7 +306,7 @@ const ChainCase kChains[] = {
      {"player0 UM_DROP_PEG 4", " main UM_COLOR_PLACED 4", " player0 UM_SCORE_ROW",
       "  main UM_ADVANCE_ROW", "   player1 UM_ACTIVATE_ROW 6513", "   computer0 UM_COMPUTER_GUESS"},
      {1, false, 1, false, 1, "1234"}},
-    {"chain 1: the player wins in row 4 and the computer makes no guess there",
+    {"the player's win in row 4 ends the game before the computer's guess there",
      [](Table& t) {
          PlayUpTo(t, 1, 4);
          DropPegs(t, TurnReceiver::PlayerRow, 4, "651");
@@ -315,7 +315,7 @@ const ChainCase kChains[] = {
      {"player4 UM_DROP_PEG 3", " main UM_COLOR_PLACED 3", " player4 UM_SCORE_ROW",
       "  main UM_GAME_OVER", "  main UM_ADVANCE_ROW", "   player5 UM_ACTIVATE_ROW 6513"},
      {5, true, 5, false, 4, "1234"}},
-    {"chain 1: the computer wins with its fifth guess",
+    {"the computer's fifth guess wins and ends the game",
      [](Table& t) {
          PlayUpTo(t, 1, 4);
          DropPegs(t, TurnReceiver::PlayerRow, 4, "123");
@@ -325,7 +325,7 @@ const ChainCase kChains[] = {
       "  main UM_ADVANCE_ROW", "   player5 UM_ACTIVATE_ROW 6513", "   computer4 UM_COMPUTER_GUESS",
       "    main UM_GAME_OVER"},
      {5, true, 5, false, 5, "1234"}},
-    {"chain 2: row 9 without a win ends the game",
+    {"the last row without a win gives the computer its last guess and ends the game",
      [](Table& t) {
          PlayUpTo(t, 5, 9);
          DropPegs(t, TurnReceiver::PlayerRow, 9, "123");
@@ -334,7 +334,7 @@ const ChainCase kChains[] = {
      {"player9 UM_DROP_PEG 4", " main UM_COLOR_PLACED 4", " player9 UM_SCORE_ROW",
       "  main UM_ADVANCE_ROW", "   computer9 UM_COMPUTER_GUESS", "   main UM_GAME_OVER"},
      {10, true, -1, false, 10, "1234"}},
-    {"chain 2: a player's win in row 9 still gives the computer its guess",
+    {"a player's win in the last row still gives the computer its guess",
      [](Table& t) {
          PlayUpTo(t, 5, 9);
          DropPegs(t, TurnReceiver::PlayerRow, 9, "651");
@@ -363,7 +363,7 @@ const ChainCase kChains[] = {
      {"main UM_NEW_GAME", " clear back buffer", " computer0 UM_NEW_GAME",
       " codeset UM_ACTIVATE_ROW 0000", " invalidate erase"},
      {-1, false, -1, true, 0, "0000"}},
-    {"a new game with the automatic random code runs chain 3 at once",
+    {"a new game with the automatic random code sets the player's code at once",
      [](Table& t) {
          StartProgram(t);
          t.game.autoRandomCode = true;
@@ -376,7 +376,7 @@ const ChainCase kChains[] = {
       "   main UM_PLAYER_CODE_SET 6243", "    computer0 UM_ACTIVATE_ROW 6243",
       "    player0 UM_ACTIVATE_ROW 6513", "  invalidate", " invalidate erase"},
      {0, false, 0, false, 0, "6243"}},
-    {"chain 4: a new game without the computer goes straight to row 0",
+    {"without the computer a new game goes straight to row 0",
      [](Table& t) {
          StartProgram(t);
          t.game.playVsComputer = false;
@@ -387,7 +387,7 @@ const ChainCase kChains[] = {
       "  player0 UM_ACTIVATE_ROW 6513", " invalidate erase"},
      // The code-setting row keeps the active flag of the first game; nothing reads it.
      {0, false, 0, true, 0, "0000"}},
-    {"chain 4: a row without the computer",
+    {"without the computer a full row only opens the next",
      [](Table& t) {
          StartWithoutComputer(t);
          DropPegs(t, TurnReceiver::PlayerRow, 0, "123");
@@ -396,7 +396,7 @@ const ChainCase kChains[] = {
      {"player0 UM_DROP_PEG 4", " main UM_COLOR_PLACED 4", " player0 UM_SCORE_ROW",
       "  main UM_ADVANCE_ROW", "   player1 UM_ACTIVATE_ROW 6513"},
      {1, false, 1, true, 0, "0000"}},
-    {"chain 4: the player's win without the computer",
+    {"without the computer the player's win ends the game",
      [](Table& t) {
          StartWithoutComputer(t);
          DropPegs(t, TurnReceiver::PlayerRow, 0, "1234");
@@ -406,7 +406,7 @@ const ChainCase kChains[] = {
      {"player1 UM_DROP_PEG 3", " main UM_COLOR_PLACED 3", " player1 UM_SCORE_ROW",
       "  main UM_GAME_OVER", "  main UM_ADVANCE_ROW", "   player2 UM_ACTIVATE_ROW 6513"},
      {2, true, 2, true, 0, "0000"}},
-    {"chain 4: row 9 without the computer",
+    {"without the computer the last row ends the game",
      [](Table& t) {
          StartWithoutComputer(t);
          for (int row = 0; row < 9; ++row) {
