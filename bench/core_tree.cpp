@@ -24,7 +24,7 @@ BENCHMARK(BM_ResetSolver)->Unit(benchmark::kMicrosecond);
 // Guess 1,2,3,4 answered 1,1,1,0 keeps 88 of the 360 codes, a typical first pruning.
 void BM_PruneFullTree(benchmark::State& bench) {
     for (auto _ : bench) {
-        CandidateNode* tree = RemoveRepeatedColorCodes(BuildCandidateTree(0, kLeafDepth, 0));
+        CandidateNode* tree = BuildDistinctColorTree();
         const auto start = std::chrono::steady_clock::now();
         PruneInconsistent(tree, Feedback{1, 1, 1, 0}, Code{1, 2, 3, 4});
         bench.SetIterationTime(

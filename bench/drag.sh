@@ -10,18 +10,10 @@ build=$1
 runs=${2:-6}
 moves=${3:-300}
 here=$(dirname "$0")
-# shellcheck source-path=SCRIPTDIR source=../tests/e2e/xvfb.sh
-source "$here/../tests/e2e/xvfb.sh"
-# shellcheck source-path=SCRIPTDIR source=../tests/e2e/game_window.sh
-source "$here/../tests/e2e/game_window.sh"
-work=$(mktemp -d)
+# shellcheck source-path=SCRIPTDIR source=../tests/e2e/common.sh
+source "$here/../tests/e2e/common.sh"
 program_pid=
-cleanup() {
-    stop_process "$program_pid"
-    stop_xvfb
-    rm -rf "$work"
-}
-trap cleanup EXIT
+stop_at_exit program_pid
 
 start_xvfb "$work" drag 1024x768x24
 export DISPLAY=$xvfb_display QT_QPA_PLATFORM=xcb

@@ -8,14 +8,8 @@ set -euo pipefail
 
 build=$1
 runs=${2:-15}
-# shellcheck source-path=SCRIPTDIR source=../tests/e2e/xvfb.sh
-source "$(dirname "$0")/../tests/e2e/xvfb.sh"
-work=$(mktemp -d)
-cleanup() {
-    stop_xvfb
-    rm -rf "$work"
-}
-trap cleanup EXIT
+# shellcheck source-path=SCRIPTDIR source=../tests/e2e/common.sh
+source "$(dirname "$0")/../tests/e2e/common.sh"
 
 start_xvfb "$work" measure 1024x768x24
 export DISPLAY=$xvfb_display VEXAPEG_TICK_COUNT=1

@@ -182,16 +182,9 @@ struct WorstMove {
 WorstMove FindWorstMove(std::uint32_t games) {
     WorstMove worst{0, -1, 0, {}};
     for (std::uint32_t ticks = 1; ticks <= games; ++ticks) {
-        SeedRandom(ticks);
-        Code computerCode;
-        Code playerCode;
-        DrawRandomCode(computerCode);
-        DrawRandomCode(playerCode);
-        SolverState solver{};
-        solver.tree = RemoveRepeatedColorCodes(BuildCandidateTree(0, kLeafDepth, 0));
-        solver.target = playerCode;
+        CoreGame game = StartRandomCodeGame(ticks);
         for (int row = 0; row < kBoardRows; ++row) {
-            ComputerMove move = MakeComputerGuess(&solver);
+            ComputerMove move = MakeComputerGuess(&game.solver);
             if (IsFourBlacks(move.feedback)) {
                 break;
             }
@@ -199,7 +192,7 @@ WorstMove FindWorstMove(std::uint32_t games) {
                 worst = {ticks, row, move.passes, move.guess};
             }
         }
-        FreeCandidateNode(solver.tree);
+        FreeCandidateNode(game.solver.tree);
     }
     return worst;
 }

@@ -99,3 +99,7 @@ CandidateNode* RemoveRepeatedColorCodes(CandidateNode* root) {
     }
     return root;
 }
+
+CandidateNode* BuildDistinctColorTree() {
+    return RemoveRepeatedColorCodes(BuildCandidateTree(0, kLeafDepth, 0));
+}

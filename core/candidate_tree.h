@@ -22,3 +22,6 @@ CandidateNode* FreeCandidateNode(CandidateNode* node);
 std::int32_t PruneEmptyBranches(CandidateNode* node);
 // From a full tree, frees every code with a repeated colour; returns the same root.
 CandidateNode* RemoveRepeatedColorCodes(CandidateNode* root);
+// The tree the computer starts every game from: the 360 codes of four different colours. The
+// caller frees it with FreeCandidateNode; allocation failure ends the program as above.
+CandidateNode* BuildDistinctColorTree();

@@ -242,7 +242,7 @@ void ResetSolver(SolverState* state) {
     if (state->tree != nullptr) {
         state->tree = FreeCandidateNode(state->tree);
     }
-    state->tree = RemoveRepeatedColorCodes(BuildCandidateTree(0, kLeafDepth, 0));
+    state->tree = BuildDistinctColorTree();
     state->lastFeedback = {0, 0, 0, 0};
     state->historyCount = 0;
 }

@@ -26,7 +26,7 @@ void OnCreate(const CREATESTRUCTA* creation) {
     computerClass = ComputerRowClassState{};
     CreateRowClassObjects(creation->hInstance, &computerClass.whitePen, &computerClass.blackPen,
                           computerClass.pegBitmaps);
-    computerClass.solver.tree = RemoveRepeatedColorCodes(BuildCandidateTree(0, kLeafDepth, 0));
+    computerClass.solver.tree = BuildDistinctColorTree();
 }
 
 // The image is made with a DC of the row itself; its body is outlined with the new DC's

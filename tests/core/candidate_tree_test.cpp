@@ -56,7 +56,7 @@ TEST(CandidateTree, BuildingAtTheLeafDepthMakesOneNode) {
 }
 
 TEST(CandidateTree, DistinctColourTreeSizesAndLeafOrder) {
-    OwnedTree tree(tree_helpers::BuildDistinctColourTree());
+    OwnedTree tree(BuildDistinctColorTree());
     EXPECT_EQ(CountNodes(tree.root), 517);
     const std::vector<Code> leaves = Leaves(tree.root);
     ASSERT_EQ(leaves.size(), 360u);
@@ -89,7 +89,7 @@ TEST(CandidateTree, TrimmingPassesAfterRepeatedColourLeavesGo) {
 }
 
 TEST(CandidateTree, FreeingALeafClearsOnlyItsParentsSlot) {
-    OwnedTree tree(tree_helpers::BuildDistinctColourTree());
+    OwnedTree tree(BuildDistinctColorTree());
     CandidateNode* third = tree.root->children[0]->children[1]->children[2];  // path 1,2,3
     CandidateNode* leaf = third->children[4];                                 // code 1,2,3,5
     ASSERT_NE(leaf, nullptr);
@@ -121,7 +121,7 @@ TEST(CandidateTree, TrimmingFreesOneLevelPerPass) {
         {"every leaf", [](const Code&) { return true; }, {120, 30, 6, 0}, 1},
     };
     for (const Case& c : cases) {
-        OwnedTree tree(tree_helpers::BuildDistinctColourTree());
+        OwnedTree tree(BuildDistinctColorTree());
         FreeLeavesWhere(tree.root, c.freeLeaf);
         EXPECT_EQ(PassesUntilNothingFreed(tree.root), c.passes) << c.name;
         EXPECT_EQ(CountNodes(tree.root), c.nodesLeft) << c.name;
@@ -130,7 +130,7 @@ TEST(CandidateTree, TrimmingFreesOneLevelPerPass) {
 }
 
 TEST(CandidateTree, AnEmptiedTreeKeepsItsRoot) {
-    OwnedTree tree(tree_helpers::BuildDistinctColourTree());
+    OwnedTree tree(BuildDistinctColorTree());
     FreeLeavesWhere(tree.root, [](const Code&) { return true; });
     PassesUntilNothingFreed(tree.root);
     EXPECT_EQ(tree.root->parent, nullptr);
@@ -144,7 +144,7 @@ TEST(CandidateTree, AnEmptiedTreeKeepsItsRoot) {
 TEST(CandidateTree, FreeingTheRootReleasesTheWholeTree) {
     CandidateNode* root = BuildCandidateTree(0, kLeafDepth, 0);
     EXPECT_EQ(FreeCandidateNode(root), nullptr);
-    root = tree_helpers::BuildDistinctColourTree();
+    root = BuildDistinctColorTree();
     EXPECT_EQ(FreeCandidateNode(root), nullptr);
 }
 

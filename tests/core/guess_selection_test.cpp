@@ -31,7 +31,7 @@ struct Solver {
 };
 
 CandidateNode* TreeOf(const std::vector<Code>& keep) {
-    CandidateNode* root = tree_helpers::BuildDistinctColourTree();
+    CandidateNode* root = BuildDistinctColorTree();
     tree_helpers::FreeLeavesWhere(root, [&](const Code& code) {
         return std::find(keep.begin(), keep.end(), code) == keep.end();
     });
@@ -63,7 +63,7 @@ bool SameColours(Code a, Code b) {
 }
 
 TEST(CountCandidates, CountsLeavesByHoleAndColour) {
-    OwnedTree full(tree_helpers::BuildDistinctColourTree());
+    OwnedTree full(BuildDistinctColorTree());
     for (int position = 1; position <= 4; ++position) {
         for (int colour = 1; colour <= 6; ++colour) {
             EXPECT_EQ(CountCandidates(full.root, position, colour), 60)
@@ -81,7 +81,7 @@ TEST(CountCandidates, CountsLeavesByHoleAndColour) {
     EXPECT_EQ(CountCandidates(leaf, 4, 2), 1);
     EXPECT_EQ(CountCandidates(leaf, 4, 3), 0);
 
-    OwnedTree pruned(tree_helpers::BuildDistinctColourTree());
+    OwnedTree pruned(BuildDistinctColorTree());
     PruneInconsistent(pruned.root, Feedback{2, 1, 1, 0}, Code{1, 2, 3, 4});
     const std::vector<Code> leaves = Leaves(pruned.root);
     for (int position = 1; position <= 4; ++position) {
@@ -96,7 +96,7 @@ TEST(CountCandidates, CountsLeavesByHoleAndColour) {
 }
 
 TEST(BuildPositionTable, FullTreeTablesFromStateOne) {
-    OwnedTree tree(tree_helpers::BuildDistinctColourTree());
+    OwnedTree tree(BuildDistinctColorTree());
     const char* expected[] = {"6:60 5:60 3:60 1:60 2:60 4:60", "5:60 4:60 3:60 6:60 2:60 1:60",
                               "5:60 3:60 4:60 6:60 1:60 2:60", "3:60 6:60 1:60 4:60 5:60 2:60"};
     SeedRandom(1);

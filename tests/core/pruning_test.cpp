@@ -53,7 +53,7 @@ TEST(PruneInconsistent, CandidatesLeftPerFeedbackForGuess1234) {
             const auto found = expected.find({blacks, whites});
             const int count = found == expected.end() ? 0 : found->second;
             total += count;
-            OwnedTree tree(tree_helpers::BuildDistinctColourTree());
+            OwnedTree tree(BuildDistinctColorTree());
             PruneInconsistent(tree.root, MakeFeedback(blacks, whites), guess);
             const std::vector<Code> leaves = Leaves(tree.root);
             EXPECT_EQ(static_cast<int>(leaves.size()), count) << blacks << "B " << whites << "W";
@@ -72,7 +72,7 @@ TEST(PruneInconsistent, OnlyTheCountsOfTheFeedbackMatter) {
     const Code guess = {1, 2, 3, 4};
     const Feedback orders[] = {{2, 1, 0, 0}, {1, 2, 0, 0}, {0, 0, 1, 2}, {0, 2, 0, 1}};
     for (const Feedback& feedback : orders) {
-        OwnedTree tree(tree_helpers::BuildDistinctColourTree());
+        OwnedTree tree(BuildDistinctColorTree());
         PruneInconsistent(tree.root, feedback, guess);
         EXPECT_EQ(Leaves(tree.root), ConsistentCodes(guess, MakeFeedback(1, 1)))
             << Digits(feedback);
@@ -80,7 +80,7 @@ TEST(PruneInconsistent, OnlyTheCountsOfTheFeedbackMatter) {
 }
 
 TEST(PruneInconsistent, FourBlacksLeaveOnlyTheGuess) {
-    OwnedTree tree(tree_helpers::BuildDistinctColourTree());
+    OwnedTree tree(BuildDistinctColorTree());
     PruneInconsistent(tree.root, Feedback{2, 2, 2, 2}, Code{1, 2, 3, 4});
     const std::vector<Code> leaves = Leaves(tree.root);
     ASSERT_EQ(leaves.size(), 1u);
@@ -93,7 +93,7 @@ TEST(PruneInconsistent, FourBlacksLeaveOnlyTheGuess) {
 TEST(PruneInconsistent, ThreeWhitesKeepTheSecretAndTrimInFourPasses) {
     const Code guess = {1, 2, 3, 4};
     const Feedback received = {1, 1, 1, 0};
-    OwnedTree pruned(tree_helpers::BuildDistinctColourTree());
+    OwnedTree pruned(BuildDistinctColorTree());
     PruneInconsistent(pruned.root, received, guess);
     const std::vector<Code> leaves = Leaves(pruned.root);
     EXPECT_EQ(leaves.size(), 88u);
@@ -101,7 +101,7 @@ TEST(PruneInconsistent, ThreeWhitesKeepTheSecretAndTrimInFourPasses) {
     EXPECT_EQ(CountNodes(pruned.root), 166);
 
     const std::vector<Code> consistent = ConsistentCodes(guess, received);
-    OwnedTree byHand(tree_helpers::BuildDistinctColourTree());
+    OwnedTree byHand(BuildDistinctColorTree());
     tree_helpers::FreeLeavesWhere(byHand.root, [&](const Code& code) {
         return std::find(consistent.begin(), consistent.end(), code) == consistent.end();
     });
@@ -122,7 +122,7 @@ TEST(PruneInconsistent, SuccessivePruningsKeepExactlyTheConsistentCodes) {
     const std::vector<Code> codes = tree_helpers::AllDistinctCodes();
     for (int game = 0; game < 40; ++game) {
         const Code secret = codes[random() % codes.size()];
-        OwnedTree tree(tree_helpers::BuildDistinctColourTree());
+        OwnedTree tree(BuildDistinctColorTree());
         std::vector<Code> expected = codes;
         for (int move = 0; move < 4; ++move) {
             Code guess = codes[random() % codes.size()];

@@ -98,10 +98,6 @@ inline std::string CheckStructure(const CandidateNode* node, bool trimmed) {
     return "";
 }
 
-inline CandidateNode* BuildDistinctColourTree() {
-    return RemoveRepeatedColorCodes(BuildCandidateTree(0, kLeafDepth, 0));
-}
-
 // Frees the tree it holds when the test ends, so that a failed assertion leaks nothing.
 struct OwnedTree {
     CandidateNode* root;

@@ -1,28 +1,31 @@
 # shellcheck shell=bash
 # The Wine prefix of the scripts that run the Windows build, which source this file.
-# open_wine_prefix reuses the prefix in WINEPREFIX when a caller has made one (so that a whole
-# run boots Wine once), or makes and boots one in a temporary directory; close_wine_prefix
-# stops Wine and removes a prefix that open_wine_prefix made. Sourcing it sets WINEDEBUG and
-# leaves out Wine's Mono and Gecko, which the game does not need.
+# open_wine_prefix uses the prefix that WINEPREFIX names, booting it there if it is new, so
+# that a caller can give several scripts one prefix and Wine starts once; without WINEPREFIX it
+# makes one in a temporary directory, which close_wine_prefix removes. Sourcing it sets
+# WINEDEBUG, and keeps Wine from installing Mono and Gecko, which the game does not need, and
+# from copying Start-menu shortcuts into the desktop's menus outside the prefix.
 # shellcheck disable=SC2034  # wine_boot_seconds is read by the scripts that source this file
 
-export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 wine_prefix_owned=0
 wine_boot_seconds=0
 
-# open_wine_prefix LOG: boots a new prefix, if there is none to reuse, with the output in
-# LOG, in the X display of DISPLAY (Wine's first process picks the display for its session).
-# Every prefix is told to leave its windows unmanaged: Wine then draws the caption and frame
-# itself, so that the X window is the whole Win32 window and its geometry is the outer size
-# that the program set. Fails when Wine does not start within its bound.
+# open_wine_prefix LOG: boots the prefix, if it is new, with the output in LOG, in the X
+# display of DISPLAY (Wine's first process picks the display for its session). Every prefix
+# is told to leave its windows unmanaged: Wine then draws the caption and frame itself, so
+# that the X window is the whole Win32 window and its geometry is the outer size that the
+# program set. Fails when Wine does not start within its bound.
 open_wine_prefix() {
     local log=$1 start
-    if [ -n "${WINEPREFIX:-}" ] && [ -f "$WINEPREFIX/system.reg" ]; then
-        echo "wine: reusing the prefix in WINEPREFIX" >"$log"
-    else
+    if [ -z "${WINEPREFIX:-}" ]; then
         WINEPREFIX=$(mktemp -d)
         export WINEPREFIX
         wine_prefix_owned=1
+    fi
+    if [ -f "$WINEPREFIX/system.reg" ]; then
+        echo "wine: the prefix in WINEPREFIX is booted already" >"$log"
+    else
         start=$(date +%s)
         timeout 150 wineboot -i >"$log" 2>&1 || return 1
         wine_boot_seconds=$(($(date +%s) - start))

@@ -11,92 +11,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/gdi_bridge.h"
 #include "tests/platform/gdi_test_support.h"
+#include "tests/support/pictures.h"
 
 namespace {
 
 using namespace gdi_test;
-
-// A picture as 0x00RRGGBB pixels, top row first.
-struct Image {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint32_t> rgb;
-};
-
-// Binary PPM (P6, maxval 255) or PBM (P4, a set bit is black), with single-space headers.
-bool ReadImage(const std::string& path, Image* image, std::string* error) {
-    std::ifstream file(path, std::ios::binary);
-    std::string magic;
-    int maxValue = 255;
-    file >> magic >> image->width >> image->height;
-    if (magic == "P6") {
-        file >> maxValue;
-    }
-    file.get();
-    if (!file || (magic != "P6" && magic != "P4") || maxValue != 255 || image->width <= 0 ||
-        image->height <= 0) {
-        *error = "cannot read the header of " + path;
-        return false;
-    }
-    const int w = image->width;
-    const int h = image->height;
-    image->rgb.assign(static_cast<std::size_t>(w) * h, 0);
-    const std::size_t rowBytes = magic == "P6" ? 3u * w : (w + 7u) / 8u;
-    std::vector<unsigned char> row(rowBytes);
-    for (int y = 0; y < h; ++y) {
-        if (!file.read(reinterpret_cast<char*>(row.data()), rowBytes)) {
-            *error = "short pixel data in " + path;
-            return false;
-        }
-        for (int x = 0; x < w; ++x) {
-            std::uint32_t& pixel = image->rgb[static_cast<std::size_t>(y) * w + x];
-            if (magic == "P6") {
-                pixel = (row[3 * x] << 16) | (row[3 * x + 1] << 8) | row[3 * x + 2];
-            } else {
-                pixel = (row[x / 8] >> (7 - x % 8)) & 1 ? 0x000000 : 0xFFFFFF;
-            }
-        }
-    }
-    return true;
-}
-
-// Empty when equal; otherwise the count of differing pixels and the first few of them.
-std::string Differences(const Image& expected, const Image& actual) {
-    std::ostringstream out;
-    if (expected.width != actual.width || expected.height != actual.height) {
-        out << "size " << actual.width << " x " << actual.height << ", expected " << expected.width
-            << " x " << expected.height;
-        return out.str();
-    }
-    int count = 0;
-    for (int y = 0; y < expected.height; ++y) {
-        for (int x = 0; x < expected.width; ++x) {
-            const std::size_t i = static_cast<std::size_t>(y) * expected.width + x;
-            if (expected.rgb[i] == actual.rgb[i]) {
-                continue;
-            }
-            if (++count <= 8) {
-                char line[96];
-                std::snprintf(line, sizeof line, "\n  (%d, %d): expected %06X, drew %06X", x, y,
-                              static_cast<unsigned>(expected.rgb[i]),
-                              static_cast<unsigned>(actual.rgb[i]));
-                out << line;
-            }
-        }
-    }
-    if (count == 0) {
-        return "";
-    }
-    return std::to_string(count) + " pixels differ; the first:" + out.str();
-}
 
 // The fixtures' background patterns.
 using Pattern = std::uint32_t (*)(int x, int y);
@@ -191,8 +116,8 @@ Canvas MonoCanvas(int width, int height) {
     return Canvas{dc, bitmap, SelectObject(dc, bitmap)};
 }
 
-Image ReadBitmap(HBITMAP bitmap, int width, int height) {
-    Image image;
+Picture ReadBitmap(HBITMAP bitmap, int width, int height) {
+    Picture image;
     image.width = width;
     image.height = height;
     image.rgb.resize(static_cast<std::size_t>(width) * height);
@@ -207,17 +132,17 @@ Image ReadBitmap(HBITMAP bitmap, int width, int height) {
 }
 
 // Takes the bitmap out of its DC, reads it, and frees both.
-Image Finish(const Canvas& canvas, int width, int height) {
+Picture Finish(const Canvas& canvas, int width, int height) {
     SelectObject(canvas.dc, canvas.original);
-    Image image = ReadBitmap(canvas.bitmap, width, height);
+    Picture image = ReadBitmap(canvas.bitmap, width, height);
     EXPECT_TRUE(DeleteDC(canvas.dc));
     EXPECT_TRUE(DeleteObject(canvas.bitmap));
     return image;
 }
 
 // Ellipses with the white pen and one brush on the blue background.
-Image DrawEllipses(const DrawingRun& run, int width, int height, int brush,
-                   const std::vector<RECT>& boxes) {
+Picture DrawEllipses(const DrawingRun& run, int width, int height, int brush,
+                     const std::vector<RECT>& boxes) {
     const Canvas canvas = ColourCanvas(run, width, height, Blue);
     SelectObject(canvas.dc, run.whitePen);
     SelectObject(canvas.dc, GetStockObject(brush));
@@ -245,7 +170,7 @@ std::vector<RECT> EllipseGrid(const std::vector<int>& sizes, int pitch) {
     return boxes;
 }
 
-Image DrawRectangles(const DrawingRun& run) {
+Picture DrawRectangles(const DrawingRun& run) {
     const Canvas canvas = ColourCanvas(run, 70, 40, Blue);
     SelectObject(canvas.dc, GetStockObject(GRAY_BRUSH));
     const RECT blackBoxes[] = {{2, 2, 20, 14},  {24, 2, 25, 3}, {28, 2, 30, 4}, {33, 2, 36, 5},
@@ -264,7 +189,7 @@ Image DrawRectangles(const DrawingRun& run) {
     return Finish(canvas, 70, 40);
 }
 
-Image DrawLines(const DrawingRun& run) {
+Picture DrawLines(const DrawingRun& run) {
     const Canvas canvas = ColourCanvas(run, 60, 40, Blue);
     HDC dc = canvas.dc;
     SelectObject(dc, run.whitePen);
@@ -293,7 +218,7 @@ Image DrawLines(const DrawingRun& run) {
     return Finish(canvas, 60, 40);
 }
 
-Image DrawRops(const DrawingRun& run) {
+Picture DrawRops(const DrawingRun& run) {
     const Canvas canvas = ColourCanvas(run, 120, 24, Checker);
     const Canvas source = ColourCanvas(run, 20, 20, Gradient);
     const DWORD rops[] = {SRCCOPY, SRCAND, SRCPAINT, 0x220326};
@@ -305,7 +230,7 @@ Image DrawRops(const DrawingRun& run) {
     return Finish(canvas, 120, 24);
 }
 
-Image DrawMonoToColour(const DrawingRun& run) {
+Picture DrawMonoToColour(const DrawingRun& run) {
     const Canvas canvas = ColourCanvas(run, 216, 36, Checker);
     const Canvas mono = MonoCanvas(32, 32);
     DrawMask(mono.dc);
@@ -327,7 +252,7 @@ Image DrawMonoToColour(const DrawingRun& run) {
 
 // A colour picture copied into a monochrome bitmap, with an optional background colour set on
 // the source or on the destination first.
-Image DrawColourToMono(const DrawingRun& run, bool sourceBackground, bool destBackground) {
+Picture DrawColourToMono(const DrawingRun& run, bool sourceBackground, bool destBackground) {
     const Canvas source = ColourCanvas(run, 32, 32, MonoTest);
     const Canvas canvas = MonoCanvas(32, 32);
     if (sourceBackground) {
@@ -341,7 +266,7 @@ Image DrawColourToMono(const DrawingRun& run, bool sourceBackground, bool destBa
     return Finish(canvas, 32, 32);
 }
 
-Image DrawClippedBlits(const DrawingRun& run) {
+Picture DrawClippedBlits(const DrawingRun& run) {
     const Canvas canvas = ColourCanvas(run, 40, 40, Checker);
     const Canvas source = ColourCanvas(run, 32, 32, Gradient);
     BitBlt(canvas.dc, -10, -7, 32, 32, source.dc, 0, 0, SRCCOPY);
@@ -355,7 +280,7 @@ Image DrawClippedBlits(const DrawingRun& run) {
 }
 
 // A fresh gradient peg drawn `times` times at (x, y) on a checker background.
-Image DrawGradientPeg(DrawingRun& run, int x, int y, int times) {
+Picture DrawGradientPeg(DrawingRun& run, int x, int y, int times) {
     const Canvas canvas = ColourCanvas(run, 50, 50, Checker);
     HBITMAP peg = FreshGradientPeg(run);
     for (int i = 0; i < times; ++i) {
@@ -366,9 +291,9 @@ Image DrawGradientPeg(DrawingRun& run, int x, int y, int times) {
 
 // An empty row on a 280 x 50 picture, white unless a pattern is given, optionally after the
 // white pen was selected as a previous row leaves it.
-Image DrawRow(const DrawingRun& run, int l, int t, int width, bool feedbackHoles,
-              bool whitePenFirst, Pattern pattern = nullptr, int canvasWidth = 280,
-              int canvasHeight = 50) {
+Picture DrawRow(const DrawingRun& run, int l, int t, int width, bool feedbackHoles,
+                bool whitePenFirst, Pattern pattern = nullptr, int canvasWidth = 280,
+                int canvasHeight = 50) {
     const Canvas canvas = ColourCanvas(run, canvasWidth, canvasHeight, pattern);
     if (pattern == nullptr) {
         BitBlt(canvas.dc, 0, 0, canvasWidth, canvasHeight, nullptr, 0, 0, WHITENESS);
@@ -380,8 +305,8 @@ Image DrawRow(const DrawingRun& run, int l, int t, int width, bool feedbackHoles
     return Finish(canvas, canvasWidth, canvasHeight);
 }
 
-Image DrawRowWithPegs(DrawingRun& run, int width, bool feedbackHoles, const int (&holes)[4],
-                      const int (&feedback)[4]) {
+Picture DrawRowWithPegs(DrawingRun& run, int width, bool feedbackHoles, const int (&holes)[4],
+                        const int (&feedback)[4]) {
     const Canvas canvas = ColourCanvas(run, 280, 50, nullptr);
     BitBlt(canvas.dc, 0, 0, 280, 50, nullptr, 0, 0, WHITENESS);
     MakeSolidPegs(run);
@@ -393,7 +318,7 @@ Image DrawRowWithPegs(DrawingRun& run, int width, bool feedbackHoles, const int 
 
 struct Fixture {
     const char* file;
-    Image (*draw)(DrawingRun& run);
+    Picture (*draw)(DrawingRun& run);
 };
 
 // In the order the pictures were made: the first peg drawn decides what the peg DC is
@@ -498,13 +423,14 @@ TEST(GdiFixtures, EveryReferencePictureIsRedrawnPixelForPixel) {
     for (const Fixture& fixture : kFixtures) {
         SCOPED_TRACE(fixture.file);
         drawn.insert(fixture.file);
-        Image expected;
+        Picture expected;
         std::string error;
-        if (!ReadImage(std::string(VEXAPEG_FIXTURE_DIR) + "/" + fixture.file, &expected, &error)) {
+        if (!ReadPicture(std::string(VEXAPEG_FIXTURE_DIR) + "/" + fixture.file, &expected,
+                         &error)) {
             ADD_FAILURE() << error;
             continue;
         }
-        const std::string differences = Differences(expected, fixture.draw(run));
+        const std::string differences = PictureDifferences(expected, fixture.draw(run));
         EXPECT_TRUE(differences.empty()) << fixture.file << ": " << differences;
     }
     for (const auto& entry : std::filesystem::directory_iterator(VEXAPEG_FIXTURE_DIR)) {
@@ -527,7 +453,7 @@ TEST(GdiFixtures, EveryReferencePictureIsRedrawnPixelForPixel) {
 
 // A line on a white 400 x 400 window surface through a DC with the given origin and clip
 // (surface coordinates), in black; the whole surface read back.
-Image DrawLineOnSurface(POINT from, POINT to, POINT origin, RECT clip) {
+Picture DrawLineOnSurface(POINT from, POINT to, POINT origin, RECT clip) {
     constexpr int kSide = 400;
     HBITMAP surface = PlatformCreateWindowSurface(kSide, kSide);
     HDC dc = PlatformCreateWindowDC(nullptr, surface, origin.x, origin.y, clip);
@@ -535,7 +461,7 @@ Image DrawLineOnSurface(POINT from, POINT to, POINT origin, RECT clip) {
     MoveToEx(dc, from.x, from.y, nullptr);
     LineTo(dc, to.x, to.y);
     PlatformDeleteWindowDC(dc);
-    Image image = ReadBitmap(surface, kSide, kSide);
+    Picture image = ReadBitmap(surface, kSide, kSide);
     DeleteObject(surface);
     return image;
 }
@@ -564,7 +490,7 @@ TEST(GdiLines, ClippedAndUnclippedLinesAgreeOnTheVisiblePixels) {
         const int near = 190 / longer;
         const int far = (INT_MAX - 2 * kCentre) / longer;
         const auto [refFrom, refTo] = ends(near, {0, 0});
-        Image expected = DrawLineOnSurface(refFrom, refTo, {0, 0}, everywhere);
+        Picture expected = DrawLineOnSurface(refFrom, refTo, {0, 0}, everywhere);
         for (int y = 0; y < expected.height; ++y) {
             for (int x = 0; x < expected.width; ++x) {
                 if (x < clip.left || x >= clip.right || y < clip.top || y >= clip.bottom) {
@@ -578,7 +504,8 @@ TEST(GdiLines, ClippedAndUnclippedLinesAgreeOnTheVisiblePixels) {
                 SCOPED_TRACE(testing::Message() << "direction (" << d.a << ", " << d.b << ") from ("
                                                 << from.x << ", " << from.y << ") to (" << to.x
                                                 << ", " << to.y << "), origin " << origin.x);
-                EXPECT_EQ(Differences(expected, DrawLineOnSurface(from, to, origin, clip)), "");
+                EXPECT_EQ(PictureDifferences(expected, DrawLineOnSurface(from, to, origin, clip)),
+                          "");
             }
         }
     }
@@ -599,7 +526,7 @@ TEST(GdiLines, LinesWithFarOffEndsDrawTheirVisiblePart) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Image expected;
+        Picture expected;
         expected.width = 400;
         expected.height = 400;
         expected.rgb.assign(400 * 400, 0xFFFFFF);
@@ -609,8 +536,9 @@ TEST(GdiLines, LinesWithFarOffEndsDrawTheirVisiblePart) {
                 expected.rgb[static_cast<std::size_t>(y) * 400 + x] = 0x000000;
             }
         }
-        EXPECT_EQ(Differences(expected, DrawLineOnSurface(c.from, c.to, {0, 0}, {0, 0, 400, 400})),
-                  "");
+        EXPECT_EQ(
+            PictureDifferences(expected, DrawLineOnSurface(c.from, c.to, {0, 0}, {0, 0, 400, 400})),
+            "");
     }
 }
 

@@ -6,31 +6,19 @@
 set -euo pipefail
 
 demo=$1
-# shellcheck source-path=SCRIPTDIR source=../e2e/xvfb.sh
-source "$(dirname "$0")/../e2e/xvfb.sh"
-work=$(mktemp -d)
+# shellcheck source-path=SCRIPTDIR source=../e2e/common.sh
+source "$(dirname "$0")/../e2e/common.sh"
 demo_pid=
-cleanup() {
-    stop_process "$demo_pid"
-    stop_xvfb
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    echo "--- demo log" >&2
-    cat "$work/demo.log" >&2 || true
-    echo "--- demo stderr" >&2
-    cat "$work/demo.err" >&2 || true
-    exit 1
-}
+stop_at_exit demo_pid
+show_on_failure "$work/demo.log" "demo log"
+show_on_failure "$work/demo.err" "demo stderr"
 
 start_xvfb "$work" demo || fail "Xvfb did not start"
 export DISPLAY=$xvfb_display
 export QT_QPA_PLATFORM=xcb VEXAPEG_DEMO_LOG=1
 
 "$demo" >"$work/demo.log" 2>"$work/demo.err" &
+# shellcheck disable=SC2034  # stop_at_exit reads it
 demo_pid=$!
 timeout 20 xdotool search --sync --onlyvisible --name '^Qt Demo$' >/dev/null ||
     fail "the demo window did not appear"
@@ -39,17 +27,11 @@ shot() { import -window root "$work/shot.png"; }
 pixel() { convert "$work/shot.png" -format "%[hex:u.p{$1,$2}]" info:; }
 
 # The demo marks its client origin with a magenta block: find it on the screen.
-origin=
-for _ in $(seq 100); do
+magenta_origin() {
     shot
-    origin=$(convert "$work/shot.png" txt:- | grep -m1 '#FF00FF' | cut -d: -f1 || true)
-    [ -n "$origin" ] && break
-    sleep 0.1
-done
-[ -n "$origin" ] || fail "no frame of the demo on the screen"
-ox=${origin%,*}
-oy=${origin#*,}
-echo "client origin on the screen: $ox,$oy"
+    convert "$work/shot.png" txt:- | grep -m1 '#FF00FF' | cut -d: -f1
+}
+wait_for_origin magenta_origin || fail "no frame of the demo on the screen"
 
 at() { xdotool mousemove "$((ox + $1))" "$((oy + $2))"; sleep 0.15; }
 at 60 90

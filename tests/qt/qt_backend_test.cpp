@@ -24,16 +24,9 @@
 #include "platform/qt/qt_backend.h"
 #include "platform/test_driver.h"
 #include "tests/qt/demo_program.h"
+#include "tests/support/qt_window_test.h"
 
 namespace {
-
-// Lets Qt and the window system's queue both run dry.
-void Settle() {
-    for (int round = 0; round < 4; ++round) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        TestPumpUntilIdle();
-    }
-}
 
 std::uint32_t Rgb(QRgb pixel) {
     return static_cast<std::uint32_t>(pixel) & 0x00FFFFFFu;
@@ -44,29 +37,16 @@ LPARAM Packed(int x, int y) {
     return MAKELPARAM(x, y);
 }
 
-class QtBackendTest : public ::testing::Test {
+class QtBackendTest : public QtWindowTest {
 protected:
     void SetUp() override {
-        TestResetPlatform();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QtInstallBackend();
+        QtWindowTest::SetUp();
         RegisterDemoResources();
         DemoDialogCommands().clear();
         main_ = CreateDemoWindow(PlatformModuleHandle());
         ASSERT_NE(main_, nullptr);
-        ShowWindow(main_, SW_SHOW);
-        UpdateWindow(main_);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(top()));
-        Settle();
+        ASSERT_TRUE(ShowMain());
         Demo().log.clear();
-    }
-
-    void TearDown() override {
-        if (IsWindow(main_))
-            DestroyWindow(main_);
-        Settle();
-        TestResetPlatform();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     QWidget* top() const { return QtTopLevelWidget(main_); }
@@ -77,15 +57,15 @@ protected:
     QPoint InWindow(int x, int y) const { return client()->mapTo(top(), QPoint(x, y)); }
     void Press(int x, int y) {
         QTest::mousePress(top()->windowHandle(), Qt::LeftButton, {}, InWindow(x, y));
-        Settle();
+        SettleQt();
     }
     void Move(int x, int y) {
         QTest::mouseMove(top()->windowHandle(), InWindow(x, y));
-        Settle();
+        SettleQt();
     }
     void Release(int x, int y) {
         QTest::mouseRelease(top()->windowHandle(), Qt::LeftButton, {}, InWindow(x, y));
-        Settle();
+        SettleQt();
     }
 
     std::vector<DemoMessage> Logged(UINT message, HWND hwnd = nullptr) const {
@@ -102,8 +82,6 @@ protected:
         const int scale = static_cast<int>(client()->devicePixelRatioF());
         return Rgb(client()->grab().toImage().pixel(x * scale, y * scale));
     }
-
-    HWND main_ = nullptr;
 };
 
 // Steps run one after another from inside a modal loop, each once Qt has run in between;
@@ -175,7 +153,7 @@ TEST_F(QtBackendTest, WindowTakesTheOuterFrameAndShowsTheSurface) {
         SCOPED_TRACE(testing::Message()
                      << p.width << " x " << p.height << " at " << p.x << "," << p.y);
         MoveWindow(main_, p.x, p.y, p.width, p.height, TRUE);
-        Settle();
+        SettleQt();
         EXPECT_EQ(top()->frameGeometry(), QRect(p.x, p.y, p.width, p.height));
         RECT rect;
         GetClientRect(main_, &rect);
@@ -277,7 +255,7 @@ void ClickItem(QMenu* menu, QAction* action) {
     menu->popup(QPoint(0, 0));
     QTest::qWait(10);
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
-    Settle();
+    SettleQt();
 }
 
 TEST_F(QtBackendTest, MenuBarMirrorsTheMenuAndPostsCommands) {
@@ -341,7 +319,7 @@ TEST_F(QtBackendTest, MnemonicsOpenTheMenuFromTheKeyboard) {
     QMenu* file = QtMenuBar(main_)->actions()[0]->menu();
     ASSERT_TRUE(file->isVisible());
     QTest::keyClick(file, Qt::Key_P);
-    Settle();
+    SettleQt();
     ASSERT_EQ(Logged(WM_COMMAND).size(), 1u);
     EXPECT_EQ(LOWORD(Logged(WM_COMMAND)[0].wParam), IDM_DEMO_PING);
 }
@@ -366,7 +344,7 @@ TEST_F(QtBackendTest, KeysBecomeWin32KeyMessagesForTheFocusWindow) {
     for (const Case& c : cases) {
         Demo().log.clear();
         QTest::keyClick(top(), c.key, c.modifiers);
-        Settle();
+        SettleQt();
         std::vector<std::pair<UINT, WPARAM>> seen;
         for (const DemoMessage& m : Demo().log) {
             if (m.message >= WM_KEYDOWN && m.message <= WM_SYSKEYUP)
@@ -384,7 +362,7 @@ TEST_F(QtBackendTest, KeysBecomeWin32KeyMessagesForTheFocusWindow) {
     QKeyEvent repeatDown(QEvent::KeyPress, Qt::Key_4, Qt::NoModifier, QStringLiteral("4"), true);
     QApplication::sendEvent(top(), &repeatUp);
     QApplication::sendEvent(top(), &repeatDown);
-    Settle();
+    SettleQt();
     const auto downs = Logged(WM_KEYDOWN, main_);
     ASSERT_EQ(downs.size(), 1u);
     EXPECT_EQ(downs[0].wParam, WPARAM{'4'});
@@ -403,7 +381,7 @@ TEST_F(QtBackendTest, PushButtonClicksAndPrintsItsFace) {
     EXPECT_TRUE(push->isVisible());
 
     QTest::mouseClick(push, Qt::LeftButton);
-    Settle();
+    SettleQt();
     const auto commands = Logged(WM_COMMAND);
     ASSERT_EQ(commands.size(), 1u);
     EXPECT_EQ(commands[0].hwnd, main_);
@@ -460,7 +438,7 @@ TEST_F(QtBackendTest, ShowWindowHidesAndShowsThePushButton) {
     QPushButton* push = QtButtonWidget(Demo().button);
     ASSERT_NE(push, nullptr);
     ShowWindow(Demo().button, SW_HIDE);
-    Settle();
+    SettleQt();
     EXPECT_FALSE(push->isVisible());
     // Its place now takes the mouse for the main window.
     Press(DEMO_BUTTON_X + 10, DEMO_BUTTON_Y + 10);
@@ -471,10 +449,10 @@ TEST_F(QtBackendTest, ShowWindowHidesAndShowsThePushButton) {
     EXPECT_EQ(downs[0].lParam, Packed(DEMO_BUTTON_X + 10, DEMO_BUTTON_Y + 10));
 
     ShowWindow(Demo().button, SW_SHOW);
-    Settle();
+    SettleQt();
     EXPECT_TRUE(push->isVisible());
     QTest::mouseClick(push, Qt::LeftButton);
-    Settle();
+    SettleQt();
     EXPECT_EQ(Logged(WM_COMMAND).size(), 1u);
 }
 
@@ -741,7 +719,7 @@ TEST_F(QtBackendTest, DisabledWindowTakesNoInputAndItsCloseBoxDoesNothing) {
     QTest::mouseClick(top()->windowHandle(), Qt::LeftButton, {}, onFile);
     EXPECT_FALSE(bar->actions()[0]->menu()->isVisible()) << "no menu opens";
     top()->close();
-    Settle();
+    SettleQt();
     EXPECT_TRUE(Logged(WM_LBUTTONDOWN).empty());
     EXPECT_TRUE(Logged(WM_COMMAND).empty());
     EXPECT_TRUE(Logged(WM_CLOSE).empty());
@@ -753,7 +731,7 @@ TEST_F(QtBackendTest, DisabledWindowTakesNoInputAndItsCloseBoxDoesNothing) {
 TEST_F(QtBackendTest, CloseBoxDestroysTheWindow) {
     QPointer<QWidget> widget = top();
     widget->close();
-    Settle();
+    SettleQt();
     EXPECT_EQ(Logged(WM_CLOSE).size(), 1u);
     EXPECT_FALSE(IsWindow(main_)) << "the default handling of WM_CLOSE destroys the window";
     EXPECT_TRUE(TestQuitSeen());
@@ -766,14 +744,14 @@ TEST_F(QtBackendTest, CloseBoxDestroysTheWindow) {
 TEST_F(QtBackendTest, ExposeAsksForAFrameOnlyWhenNoneWasShown) {
     // A surface already shown is repainted by the backend itself.
     client()->repaint();
-    Settle();
+    SettleQt();
     EXPECT_TRUE(Logged(WM_PAINT, main_).empty());
 
     // A resized surface has not been shown: its first paint asks the program for a frame.
     MoveWindow(main_, 0, 0, 380, 280, FALSE);
     ValidateRect(main_, nullptr);
     Demo().log.clear();
-    Settle();
+    SettleQt();
     EXPECT_EQ(Logged(WM_PAINT, main_).size(), 1u);
     EXPECT_EQ(Shown(3, 3), DEMO_LANDMARK_RGB);
 }

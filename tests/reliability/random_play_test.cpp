@@ -75,7 +75,7 @@ protected:
     }
     // A tree of its own with the same candidates as the live one, for the tree's faults.
     CandidateNode* OwnTree(const SolverState& solver) {
-        ownTree_ = RemoveRepeatedColorCodes(BuildCandidateTree(0, kLeafDepth, 0));
+        ownTree_ = BuildDistinctColorTree();
         for (int i = 0; i < solver.historyCount; ++i) {
             PruneInconsistent(ownTree_, Score(solver.target, solver.history[i]), solver.history[i]);
         }

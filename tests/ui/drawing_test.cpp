@@ -57,11 +57,10 @@ struct Pens {
 };
 
 void ExpectMatchesFixture(HDC dc, const std::string& file) {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint32_t> expected;
-    ASSERT_TRUE(ReadPpm(kFixtureDir + "/" + file, &width, &height, &expected)) << file;
-    EXPECT_TRUE(PixelsMatch(dc, width, height, expected)) << file;
+    Picture expected;
+    std::string error;
+    ASSERT_TRUE(ReadPicture(kFixtureDir + "/" + file, &expected, &error)) << error;
+    EXPECT_TRUE(PixelsMatch(dc, expected)) << file;
 }
 
 struct EmptyRowCase {

@@ -1,8 +1,8 @@
-// The guesses that do not win and the PPM reader shared by the headless tests and the
-// end-to-end judge.
+// The guesses that do not win and the core's start of a game, shared by the headless tests,
+// the end-to-end judge and the frame benchmark.
 #include "tests/ui/game_test_data.h"
 
-#include <fstream>
+#include "core/candidate_tree.h"
 
 Code NonWinningGuess(const Code& secret, int k) {
     static const Code kGuesses[] = {{1, 2, 3, 4}, {2, 3, 4, 5}, {3, 4, 5, 6}, {4, 5, 6, 1},
@@ -20,23 +20,12 @@ Code NonWinningGuess(const Code& secret, int k) {
     return kGuesses[0];
 }
 
-bool ReadPpm(const std::string& path, int* width, int* height, std::vector<std::uint32_t>* pixels) {
-    std::ifstream in(path, std::ios::binary);
-    std::string magic;
-    int maxValue = 0;
-    if (!(in >> magic >> *width >> *height >> maxValue) || magic != "P6" || maxValue != 255) {
-        return false;
-    }
-    in.get();
-    std::vector<unsigned char> bytes(static_cast<std::size_t>(*width) * *height * 3);
-    if (!in.read(reinterpret_cast<char*>(bytes.data()),
-                 static_cast<std::streamsize>(bytes.size()))) {
-        return false;
-    }
-    pixels->clear();
-    for (std::size_t i = 0; i < bytes.size(); i += 3) {
-        pixels->push_back((std::uint32_t{bytes[i]} << 16) | (std::uint32_t{bytes[i + 1]} << 8) |
-                          bytes[i + 2]);
-    }
-    return true;
+CoreGame StartRandomCodeGame(std::uint32_t ticks) {
+    CoreGame game{};
+    SeedRandom(ticks);
+    DrawRandomCode(game.computerCode);
+    DrawRandomCode(game.playerCode);
+    game.solver.tree = BuildDistinctColorTree();
+    game.solver.target = game.playerCode;
+    return game;
 }

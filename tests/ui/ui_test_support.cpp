@@ -57,19 +57,12 @@ int FeedbackSlotShown(int rowRight, int rowTop, int slot) {
 
 std::uint32_t TicksWithoutComputerWin(int moves, std::uint32_t from) {
     for (std::uint32_t ticks = from;; ++ticks) {
-        SeedRandom(ticks);
-        Code computerCode;
-        Code playerCode;
-        DrawRandomCode(computerCode);
-        DrawRandomCode(playerCode);
-        SolverState solver{};
-        solver.tree = RemoveRepeatedColorCodes(BuildCandidateTree(0, kLeafDepth, 0));
-        solver.target = playerCode;
+        CoreGame game = StartRandomCodeGame(ticks);
         bool won = false;
         for (int k = 0; k < moves && !won; ++k) {
-            won = IsFourBlacks(MakeComputerGuess(&solver).feedback);
+            won = IsFourBlacks(MakeComputerGuess(&game.solver).feedback);
         }
-        FreeCandidateNode(solver.tree);
+        FreeCandidateNode(game.solver.tree);
         if (!won) {
             return ticks;
         }
@@ -79,7 +72,7 @@ std::uint32_t TicksWithoutComputerWin(int moves, std::uint32_t from) {
 std::vector<ComputerMove> ReplayComputerMoves(std::uint32_t ticks, const Code& target,
                                               const std::vector<std::uint64_t>& drawsBefore) {
     SolverState solver{};
-    solver.tree = RemoveRepeatedColorCodes(BuildCandidateTree(0, kLeafDepth, 0));
+    solver.tree = BuildDistinctColorTree();
     solver.target = target;
     std::vector<ComputerMove> moves;
     for (std::uint64_t draws : drawsBefore) {
@@ -278,27 +271,18 @@ void GameWindowTest::PlayRow(const Code& guess) {
     }
 }
 
-::testing::AssertionResult PixelsMatch(HDC dc, int width, int height,
-                                       const std::vector<std::uint32_t>& expected) {
-    std::ostringstream differences;
-    int count = 0;
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            std::uint32_t got = TestDCPixel(dc, x, y);
-            std::uint32_t want = expected[static_cast<std::size_t>(y) * width + x];
-            if (got != want) {
-                if (count < 8) {
-                    char line[80];
-                    std::snprintf(line, sizeof line, "\n  (%d, %d): got %06X, want %06X", x, y,
-                                  static_cast<unsigned>(got), static_cast<unsigned>(want));
-                    differences << line;
-                }
-                ++count;
-            }
+::testing::AssertionResult PixelsMatch(HDC dc, const Picture& expected) {
+    Picture shown;
+    shown.width = expected.width;
+    shown.height = expected.height;
+    for (int y = 0; y < expected.height; ++y) {
+        for (int x = 0; x < expected.width; ++x) {
+            shown.rgb.push_back(TestDCPixel(dc, x, y));
         }
     }
-    if (count == 0) {
+    const std::string differences = PictureDifferences(expected, shown);
+    if (differences.empty()) {
         return ::testing::AssertionSuccess();
     }
-    return ::testing::AssertionFailure() << count << " pixels differ" << differences.str();
+    return ::testing::AssertionFailure() << differences;
 }

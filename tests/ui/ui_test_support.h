@@ -15,6 +15,7 @@
 #include "core/game_state.h"
 #include "core/guess_selection.h"
 #include "platform/test_driver.h"
+#include "tests/support/pictures.h"
 #include "tests/ui/game_test_data.h"
 #include "ui/layout.h"
 #include "ui/main_window.h"
@@ -139,7 +140,6 @@ protected:
     HWND main_ = nullptr;
 };
 
-// Compares a bitmap selected in a DC with expected pixels; the message lists the first
-// differences.
-::testing::AssertionResult PixelsMatch(HDC dc, int width, int height,
-                                       const std::vector<std::uint32_t>& expected);
+// Compares what a DC shows from (0, 0) with the expected picture, every pixel; the message
+// lists the first differences.
+::testing::AssertionResult PixelsMatch(HDC dc, const Picture& expected);

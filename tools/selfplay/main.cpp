@@ -343,7 +343,7 @@ int main(int argc, char** argv) {
     }
     // The game builds its tree once and resets it at every new game; the analyser does the same.
     SolverState solver = {};
-    solver.tree = RemoveRepeatedColorCodes(BuildCandidateTree(0, kLeafDepth, 0));
+    solver.tree = BuildDistinctColorTree();
     if (options.all) {
         RunAll(&solver, options);
     } else {

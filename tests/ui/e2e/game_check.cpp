@@ -16,21 +16,11 @@
 #include "core/guess_selection.h"
 #include "platform/resources.h"
 #include "res/resource.h"
+#include "tests/support/pictures.h"
 #include "tests/ui/game_test_data.h"
 #include "ui/layout.h"
 
 namespace {
-
-struct Image {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint32_t> pixels;
-    std::uint32_t At(int x, int y) const {
-        if (x < 0 || y < 0 || x >= width || y >= height)
-            return 0xFFFFFFFF;
-        return pixels[static_cast<std::size_t>(y) * width + x];
-    }
-};
 
 Code ParseCode(const std::string& text) {
     Code code = {0, 0, 0, 0};
@@ -59,7 +49,7 @@ ExpectedGame PlayWithCore(std::uint32_t ticks, const Code& playerCode, int compu
     SeedRandom(ticks);
     DrawRandomCode(game.computerCode);
     SolverState solver{};
-    solver.tree = RemoveRepeatedColorCodes(BuildCandidateTree(0, kLeafDepth, 0));
+    solver.tree = BuildDistinctColorTree();
     solver.target = playerCode;
     for (int k = 0; k < computerMoves; ++k) {
         game.moves.push_back(MakeComputerGuess(&solver));
@@ -96,7 +86,7 @@ constexpr std::uint32_t kGrey = 0x808080;
 
 class Judge {
 public:
-    Judge(const Image& image, int x, int y) : image_(image), ox_(x), oy_(y) {}
+    Judge(const Picture& image, int x, int y) : image_(image), ox_(x), oy_(y) {}
     void Expect(const char* what, int row, int x, int y, std::uint32_t rgb) {
         std::uint32_t got = image_.At(ox_ + x, oy_ + y);
         ++checks_;
@@ -127,7 +117,7 @@ public:
     int failures() const { return failures_; }
 
 private:
-    const Image& image_;
+    const Picture& image_;
     int ox_, oy_;
     int checks_ = 0;
     int failures_ = 0;
@@ -135,7 +125,7 @@ private:
 
 // The client area's origin on the screen: where the layout's fixed landmarks (row bodies,
 // dividers, right edges) all stand.
-bool FindOrigin(const Image& image, int* ox, int* oy) {
+bool FindOrigin(const Picture& image, int* ox, int* oy) {
     struct Landmark {
         int x, y;
         std::uint32_t rgb;
@@ -165,7 +155,7 @@ bool FindOrigin(const Image& image, int* ox, int* oy) {
 }
 
 int Verify(std::uint32_t ticks, const Code& code, const std::vector<Code>& guesses,
-           const Image& image, bool ended) {
+           const Picture& image, bool ended) {
     int ox = 0;
     int oy = 0;
     if (!FindOrigin(image, &ox, &oy)) {
@@ -262,9 +252,10 @@ int main(int argc, char** argv) {
     }
     if (guesses.empty())
         return Usage();
-    Image image;
-    if (!ReadPpm(screenshot, &image.width, &image.height, &image.pixels)) {
-        std::fprintf(stderr, "cannot read %s\n", screenshot.c_str());
+    Picture image;
+    std::string error;
+    if (!ReadPicture(screenshot, &image, &error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
         return 2;
     }
     return Verify(ticks, code, guesses, image, phase == "ended");

@@ -12,23 +12,11 @@ game=$1
 check=$2
 code=3152
 win_row=3
-# shellcheck source-path=SCRIPTDIR source=../../e2e/xvfb.sh
-source "$(dirname "$0")/../../e2e/xvfb.sh"
-work=$(mktemp -d)
+# shellcheck source-path=SCRIPTDIR source=../../e2e/common.sh
+source "$(dirname "$0")/../../e2e/common.sh"
 game_pid=
-cleanup() {
-    stop_process "$game_pid"
-    stop_xvfb
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    echo "--- game stderr" >&2
-    cat "$work/game.err" >&2 || true
-    exit 1
-}
+stop_at_exit game_pid
+show_on_failure "$work/game.err" "game stderr"
 
 plan=$("$check" plan --code "$code" --win-row "$win_row")
 ticks=$(echo "$plan" | awk '/^ticks/ { print $2 }')
@@ -48,18 +36,13 @@ window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Vexapeg$' | hea
 shot() { import -window root -depth 8 "$work/$1.ppm"; }
 
 # The client area's origin: the checker finds the layout's landmarks in a screenshot.
-origin=
-for _ in $(seq 100); do
+checked_origin() {
     shot start
-    origin=$("$check" verify --ticks "$ticks" --code "$code" --guesses "${guesses[0]}" \
-        --screenshot "$work/start.ppm" --phase new | awk -F'[ ,]' '/^client origin/ { print $6 "," $7 }') || true
-    [ -n "$origin" ] && break
-    sleep 0.1
-done
-[ -n "$origin" ] || fail "no frame of the game on the screen"
-ox=${origin%,*}
-oy=${origin#*,}
-echo "client origin on the screen: $ox,$oy"
+    "$check" verify --ticks "$ticks" --code "$code" --guesses "${guesses[0]}" \
+        --screenshot "$work/start.ppm" --phase new |
+        awk -F'[ ,]' '/^client origin/ { print $6 "," $7 }'
+}
+wait_for_origin checked_origin || fail "no frame of the game on the screen"
 
 at() { xdotool mousemove "$((ox + $1))" "$((oy + $2))"; sleep 0.05; }
 # Drags colour $1 from the palette to the client point ($2, $3).

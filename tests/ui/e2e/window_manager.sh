@@ -8,29 +8,14 @@
 set -euo pipefail
 
 game=$1
-# shellcheck source-path=SCRIPTDIR source=../../e2e/xvfb.sh
-source "$(dirname "$0")/../../e2e/xvfb.sh"
-# shellcheck source-path=SCRIPTDIR source=../../e2e/game_window.sh
-source "$(dirname "$0")/../../e2e/game_window.sh"
-work=$(mktemp -d)
+# shellcheck source-path=SCRIPTDIR source=../../e2e/common.sh
+source "$(dirname "$0")/../../e2e/common.sh"
 game_pid=
 wm_pid=
-cleanup() {
-    stop_process "$game_pid"
-    stop_process "$wm_pid"
-    stop_xvfb
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    echo "--- game stderr" >&2
-    cat "$work/game.err" >&2 || true
-    echo "--- openbox log" >&2
-    cat "$work/openbox.log" >&2 || true
-    exit 1
-}
+stop_at_exit wm_pid
+stop_at_exit game_pid
+show_on_failure "$work/game.err" "game stderr"
+show_on_failure "$work/openbox.log" "openbox log"
 
 # Motif hints: functions (second field) and decorations (third).
 readonly func_minimize=0x08 func_maximize=0x10 func_close=0x20
@@ -88,6 +73,7 @@ start_xvfb "$work" wm 1024x768x24 || fail "Xvfb did not start"
 export DISPLAY=$xvfb_display QT_QPA_PLATFORM=xcb
 command -v openbox >/dev/null || fail "openbox is not installed (scripts/install-deps)"
 openbox >"$work/openbox.log" 2>&1 &
+# shellcheck disable=SC2034  # stop_at_exit reads it
 wm_pid=$!
 for _ in $(seq 100); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break

@@ -14,16 +14,10 @@
 #include "platform/backend.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/test_driver.h"
+#include "tests/support/qt_window_test.h"
 #include "ui/main_window.h"
 
 namespace {
-
-void Settle() {
-    for (int round = 0; round < 4; ++round) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        TestPumpUntilIdle();
-    }
-}
 
 QAction* FindAction(QMenuBar* bar, const QString& text, QMenu** popup) {
     for (QAction* top : bar->actions()) {
@@ -39,27 +33,15 @@ QAction* FindAction(QMenuBar* bar, const QString& text, QMenu** popup) {
     return nullptr;
 }
 
-class GameMenuBarTest : public ::testing::Test {
+class GameMenuBarTest : public QtWindowTest {
 protected:
     void SetUp() override {
-        TestResetPlatform();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QtInstallBackend();
+        QtWindowTest::SetUp();
         TestSetTickCount(4242);
         ASSERT_TRUE(RegisterWindowClasses(PlatformModuleHandle()));
         main_ = CreateMainWindow(PlatformModuleHandle());
         ASSERT_NE(main_, nullptr);
-        ShowWindow(main_, SW_SHOW);
-        UpdateWindow(main_);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(QtTopLevelWidget(main_)));
-        Settle();
-    }
-    void TearDown() override {
-        if (IsWindow(main_))
-            DestroyWindow(main_);
-        Settle();
-        TestResetPlatform();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_TRUE(ShowMain());
     }
 
     // Opens the item's popup and clicks the item in it.
@@ -70,14 +52,12 @@ protected:
         popup->popup(QPoint(0, 0));
         QTest::qWait(10);
         QTest::mouseClick(popup, Qt::LeftButton, {}, popup->actionGeometry(action).center());
-        Settle();
+        SettleQt();
     }
     QAction* Item(const QString& text) {
         QMenu* popup = nullptr;
         return FindAction(QtMenuBar(main_), text, &popup);
     }
-
-    HWND main_ = nullptr;
 };
 
 TEST_F(GameMenuBarTest, ItemsPostTheirCommandsAndMarksFollowTheOptions) {
