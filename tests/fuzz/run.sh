@@ -41,7 +41,7 @@ for target in "${targets[@]}"; do
         status=1
         continue
     fi
-    grep -E "^stat::(number_of_executed_units|peak_rss_mb)|cov: .*(DONE|INITED)" \
-        "$work/$target/log" | tail -n 3
+    grep -E "^stat::(number_of_executed_units|peak_rss_mb)|(INITED|DONE) +cov:" \
+        "$work/$target/log" | tail -n 4
 done
 exit $status
