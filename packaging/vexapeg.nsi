@@ -95,7 +95,11 @@ Section "Uninstall"
     Delete "$INSTDIR\vexapeg-selfplay.exe"
     Delete "$INSTDIR\README.txt"
     Delete "$INSTDIR\uninstall.exe"
-    ; Only if empty: files the user put there stay.
+    ; Only if empty: files the user put there stay. A per-user install may have made the
+    ; user's Programs folder; it goes as well if nothing else is in it.
     RMDir "$INSTDIR"
+    ${If} $MultiUser.InstallMode == CurrentUser
+        RMDir "$LOCALAPPDATA\Programs"
+    ${EndIf}
     DeleteRegKey SHCTX "${UNINSTALL_KEY}"
 SectionEnd

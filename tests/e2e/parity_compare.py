@@ -243,17 +243,26 @@ def compare_shot(name, cut_a, cut_b, names, out_dir, shown):
 
 
 def cmd_compare(args):
-    """Both runs must have the same shots in the same order; each pair is compared over the
-    part of the layout that both show."""
+    """Both runs must have taken the same shots in the same order, or at least the ones
+    named; each pair is compared over the part of the layout that both show."""
     sides = [args.first, args.second]
     names = [os.path.basename(os.path.normpath(d)) for d in sides]
     if names[0] == names[1]:
         names = ["first", "second"]
     shots = [read_shots(d) for d in sides]
-    if shots[0] != shots[1]:
-        print(f"the runs took different shots: {names[0]} {shots[0]}, {names[1]} {shots[1]}")
-        return 1
     wanted = args.shots or shots[0]
+    if not args.shots and shots[0] != shots[1]:
+        k = next(i for i, pair in enumerate(zip(shots[0] + [None], shots[1] + [None]))
+                 if pair[0] != pair[1])
+        at = [taken[k] if k < len(taken) else "none" for taken in shots]
+        print(f"the runs took different shots: {names[0]} {len(shots[0])}, {names[1]} "
+              f"{len(shots[1])}; shot {k + 1} is {at[0]} in {names[0]}, {at[1]} in {names[1]}")
+        return 1
+    for name, taken in zip(names, shots):
+        missing = [shot for shot in wanted if shot not in taken]
+        if missing:
+            print(f"{name} took no shot {', '.join(missing)}")
+            return 1
     os.makedirs(args.out, exist_ok=True)
     total, differing, sizes = 0, 0, set()
     for name in wanted:

@@ -3,6 +3,7 @@
 # the game in the X display of DISPLAY, with xdotool, and writes the client area of every shot
 # as a PNG. Ends the game with File > Exit after the last step; its exit code must be 0.
 # Usage: tests/e2e/scenario.sh STEPS OUT_DIR COMMAND [ARGS...]
+#        tests/e2e/scenario.sh --check STEPS...    (only reads the files, needs no display)
 # Writes OUT_DIR/shots/NAME.png, OUT_DIR/shots.txt (the shots in order), OUT_DIR/window.txt
 # (x y width height of the window at the start), OUT_DIR/client.txt (the client area on the
 # screen at the start) and OUT_DIR/program.log. Every wait is bounded.
@@ -14,23 +15,20 @@ source "$here/game_window.sh"
 # shellcheck source-path=SCRIPTDIR source=xvfb.sh
 source "$here/xvfb.sh"
 
-[ $# -ge 3 ] || {
-    echo "usage: $0 STEPS OUT_DIR COMMAND [ARGS...]" >&2
-    exit 2
-}
-steps_file=$1
-out=$2
-shift 2
-side=$(basename "$out")
-[ -n "${DISPLAY:-}" ] || {
-    echo "scenario: DISPLAY is not set" >&2
-    exit 2
-}
-
 die() {
     echo "scenario: $side: $*" >&2
     exit 1
 }
+
+check_only=0
+out=''
+if [ "${1:-}" = --check ]; then
+    check_only=1
+    shift
+elif [ $# -lt 3 ]; then
+    echo "usage: $0 STEPS OUT_DIR COMMAND [ARGS...] | --check STEPS..." >&2
+    exit 2
+fi
 
 # The layout is 640 x 500; a client area may show less of it.
 layout_w=640
@@ -264,11 +262,25 @@ cleanup() {
     local status=$?
     trap - EXIT
     stop_process "$app_pid"
-    rm -f "$out"/.*.ppm
+    [ -z "$out" ] || rm -f "$out"/.*.ppm
     exit "$status"
 }
 trap cleanup EXIT
 
+if [ "$check_only" = 1 ]; then
+    side=check
+    for steps_file in "$@"; do
+        step_kind=() step_args=()
+        read_steps
+        echo "$steps_file: ${#step_kind[@]} steps"
+    done
+    exit 0
+fi
+steps_file=$1
+out=$2
+shift 2
+side=$(basename "$out")
+[ -n "${DISPLAY:-}" ] || die "DISPLAY is not set"
 read_steps
 for tool in xdotool import convert python3; do
     command -v "$tool" >/dev/null || die "$tool is not installed (scripts/install-deps)"

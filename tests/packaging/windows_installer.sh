@@ -3,7 +3,8 @@
 # then for all users and for the current user alone a silent install (/S), the installed files,
 # the Start-menu shortcut and the entry in the list of installed programs (wine reg query), the
 # installed game started and left from its menu with exit code 0, and a silent uninstall that
-# leaves no file, shortcut or registry key behind.
+# leaves no file, shortcut or registry key behind (on drive C, nothing but the uninstaller's
+# own copy, which it runs from the temporary folder).
 # Usage: windows_installer.sh <windows build dir>
 # Reuses the Wine prefix in WINEPREFIX if there is one (tests/e2e/wine_prefix.sh).
 set -euo pipefail
@@ -22,7 +23,7 @@ stop_at_exit game_pid
 
 setups=("$build"/vexapeg-*-setup.exe)
 if [ ${#setups[@]} -ne 1 ] || [ ! -f "${setups[0]}" ]; then
-    fail "expected one installer in $build"
+    note_failure "expected one installer in $build"
 fi
 setup=${setups[0]}
 version=$(basename "$setup" | sed 's/^vexapeg-\(.*\)-setup\.exe$/\1/')
@@ -50,7 +51,11 @@ export DISPLAY=$xvfb_display
 show_on_failure "$work/wineboot.log" "Wine's start"
 open_wine_prefix "$work/wineboot.log" || fail "Wine did not start"
 
-unix_path() { winepath -u "$1" 2>/dev/null | tr -d '\r'; }
+# The Linux path of a path on drive C, as find shows it: C:\a\b is $WINEPREFIX/drive_c/a/b.
+unix_path() {
+    local path=${1#[Cc]:}
+    echo "$WINEPREFIX/drive_c${path//\\//}"
+}
 
 # Prints "NAME TYPE VALUE" for each value of the key under ROOT (HKLM or HKCU); fails if the
 # key is not there.
@@ -146,12 +151,29 @@ check_game() {
     game_pid=
 }
 
+# Nothing on drive C that was not there before the install, but for the uninstaller's copy in
+# the user's temporary folder: the uninstaller runs from there so that it can remove its own
+# folder, and NSIS leaves the copy for the system to delete. Waits (bounded) until the copy
+# has ended.
+new_paths() { find "$WINEPREFIX/drive_c" | sort | comm -13 "$work/before-$mode" -; }
+check_nothing_left() {
+    local left
+    for _ in $(seq 100); do
+        new_paths | grep -Ev "^$temp/~nsu[0-9A-F]*\.tmp(/Un\.exe)?$" >"$work/left-$mode" || true
+        [ -s "$work/left-$mode" ] || return 0
+        sleep 0.1
+    done
+    left=$(tr '\n' ' ' <"$work/left-$mode")
+    note_failure "$mode: left on drive C: $left"
+}
+
 # check_mode MODE ROOT OTHER_ROOT: MODE is AllUsers or CurrentUser, ROOT the registry root it
 # writes to, OTHER_ROOT the one it must leave alone. Installs, checks, uninstalls.
 check_mode() {
     local root=$2 other=$3 status=0 before=$failures
     mode=$1
     echo "== /S /$mode"
+    find "$WINEPREFIX/drive_c" | sort >"$work/before-$mode"
     wine "$setup" /S "/$mode" >"$work/setup-$mode.log" 2>&1 || note_failure "$mode: the installer exited with $?"
     values=$(reg_values "$root") || {
         note_failure "$mode: no key $root\\$key"
@@ -171,12 +193,17 @@ check_mode() {
     gone "$unix_dir" || note_failure "$mode: $unix_dir is still there: $(find "$unix_dir" | tr '\n' ' ')"
     gone "$shortcut" || note_failure "$mode: the shortcut is still there"
     reg_values "$root" >/dev/null && note_failure "$mode: $root\\$key is still there"
-    if [ "$failures" -eq "$before" ]; then
-        echo "  installed, checked and removed without a trace"
+    check_nothing_left
+    if [ "$failures" -eq "$before" ] && [ -z "$(new_paths)" ]; then
+        echo "  installed, checked and removed; nothing new on drive C"
+    elif [ "$failures" -eq "$before" ]; then
+        echo "  installed, checked and removed; new on drive C only the uninstaller's copy:" \
+            "$(new_paths | sed "s#^$WINEPREFIX/drive_c#C:#" | tr '\n' ' ')"
     fi
 }
 
 mode='' values='' dir='' unix_dir='' shortcut=''
+temp=$(unix_path "$(wine cmd /c echo %TEMP% | tr -d '\r')")
 check_mode AllUsers HKLM HKCU
 check_mode CurrentUser HKCU HKLM
 
