@@ -242,6 +242,16 @@ RECT region_rect(const Region& r) {
     return RECT{r.destX, r.destY, r.destX + r.count, r.destY + r.rows};
 }
 
+// Whether 16 pixels are equal: one pass with no early exit, which the compiler vectorises.
+constexpr int kSameBlock = 16;
+bool same_block(const std::uint32_t* a, const std::uint32_t* b) {
+    std::uint32_t difference = 0;
+    for (int k = 0; k < kSameBlock; ++k) {
+        difference |= a[k] ^ b[k];
+    }
+    return difference == 0;
+}
+
 // SRCCOPY onto a window's surface: copies only the pixels that differ, and gives the bounds of
 // those (empty when none did), so that the window system shows only what changed. A frame
 // composed off screen and copied whole differs from the last one in a few places.
@@ -253,11 +263,19 @@ RECT copy_changed_pixels(std::uint32_t* to, std::ptrdiff_t toStride, const std::
         if (std::memcmp(to, from, rowBytes) == 0) {
             continue;
         }
+        // The ends of the difference, found a block of pixels at a time first.
         int first = 0;
+        while (first + kSameBlock <= r.count && same_block(to + first, from + first)) {
+            first += kSameBlock;
+        }
         while (to[first] == from[first]) {
             ++first;
         }
         int last = r.count - 1;
+        while (last + 1 - kSameBlock > first &&
+               same_block(to + last + 1 - kSameBlock, from + last + 1 - kSameBlock)) {
+            last -= kSameBlock;
+        }
         while (to[last] == from[last]) {
             --last;
         }

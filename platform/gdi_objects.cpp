@@ -376,23 +376,64 @@ HBITMAP PlatformCreateColorBitmap(int width, int height, const std::uint32_t* pi
     return add_bitmap(std::move(bitmap));
 }
 
+// Moves the kept rows of a colour bitmap to the new stride within its own pixels, and makes
+// the rest white. Rows move towards the start top first and towards the end bottom first, so
+// that no row is overwritten before it has moved; the pixels must already hold the larger of
+// the two sizes.
+static void resize_in_place(Bitmap& bitmap, int width, int height) {
+    const std::size_t from = static_cast<std::size_t>(bitmap.stride);
+    const std::size_t to = static_cast<std::size_t>(width);
+    const int keepWidth = std::min(width, bitmap.width);
+    const int keepHeight = std::min(height, bitmap.height);
+    std::uint32_t* pixels = bitmap.pixels.data();
+    auto move_row = [&](int y) {
+        std::uint32_t* row = pixels + y * to;
+        if (keepWidth > 0) {
+            std::memmove(row, pixels + y * from, sizeof(std::uint32_t) * keepWidth);
+        }
+        std::fill(row + keepWidth, row + to, 0xFFFFFFu);
+    };
+    if (to <= from) {
+        for (int y = 0; y < keepHeight; ++y) {
+            move_row(y);
+        }
+    } else {
+        for (int y = keepHeight - 1; y >= 0; --y) {
+            move_row(y);
+        }
+    }
+    std::fill(pixels + keepHeight * to, pixels + height * to, 0xFFFFFFu);
+}
+
+// Within the pixels' capacity the bitmap is resized in place, so that a window's surface
+// resized a few times while its window is set up never holds its pixels twice.
 void PlatformResizeColorBitmap(HBITMAP handle, int width, int height) {
     Bitmap* bitmap = find_bitmap(handle);
     if (bitmap == nullptr || bitmap->mono || bitmap->stock || !valid_size(width, height)) {
         return;
     }
-    Bitmap resized = new_colour_bitmap(width, height, 0xFFFFFF);
-    const int keepWidth = std::min(width, bitmap->width);
-    const int keepHeight = std::min(height, bitmap->height);
-    for (int y = 0; y < keepHeight; ++y) {
-        std::memcpy(&resized.pixels[static_cast<std::size_t>(y) * resized.stride],
-                    &bitmap->pixels[static_cast<std::size_t>(y) * bitmap->stride],
-                    sizeof(std::uint32_t) * keepWidth);
+    const std::size_t count = static_cast<std::size_t>(width) * height;
+    if (count <= bitmap->pixels.capacity()) {
+        bitmap->pixels.resize(std::max(count, bitmap->pixels.size()));
+        resize_in_place(*bitmap, width, height);
+        bitmap->pixels.resize(count);
+        if (count < bitmap->pixels.capacity() / 2) {
+            bitmap->pixels.shrink_to_fit();
+        }
+    } else {
+        Bitmap resized = new_colour_bitmap(width, height, 0xFFFFFF);
+        const int keepWidth = std::min(width, bitmap->width);
+        const int keepHeight = keepWidth > 0 ? std::min(height, bitmap->height) : 0;
+        for (int y = 0; y < keepHeight; ++y) {
+            std::memcpy(&resized.pixels[static_cast<std::size_t>(y) * resized.stride],
+                        &bitmap->pixels[static_cast<std::size_t>(y) * bitmap->stride],
+                        sizeof(std::uint32_t) * keepWidth);
+        }
+        bitmap->pixels.swap(resized.pixels);
     }
     bitmap->width = width;
     bitmap->height = height;
-    bitmap->stride = resized.stride;
-    bitmap->pixels.swap(resized.pixels);
+    bitmap->stride = width;
     ++bitmap->version;
 }
 

@@ -1,5 +1,5 @@
-// Resource numbers of Vexapeg: the menu, its commands, the peg bitmaps, the icon and the two
-// dialogs. Shared by the resource script and the program's code; the numbers are fixed because
+// Resource numbers of Vexapeg: the menu, its commands, the peg bitmaps (plain and numbered),
+// the icon and the two dialogs. Shared by the resource script and the program's code; the numbers are fixed because
 // the code reaches every resource by its number.
 #pragma once
 
@@ -11,6 +11,7 @@
 #define IDM_PLAY_VS_COMPUTER 40004
 #define IDM_AUTO_RANDOM_CODE 40005
 #define IDM_HOW_TO_PLAY 40006
+#define IDM_SHOW_COLOUR_NUMBERS 40007
 
 // Peg bitmap of colour c is IDB_PEG1 + c - 1.
 #define IDB_PEG1 111
@@ -24,6 +25,14 @@
 
 #define IDD_ABOUT 118
 #define IDD_HOW_TO_PLAY 119
+
+// The same pegs with their colour number in the centre: colour c is IDB_NUMBERED_PEG1 + c - 1.
+#define IDB_NUMBERED_PEG1 120
+#define IDB_NUMBERED_PEG2 121
+#define IDB_NUMBERED_PEG3 122
+#define IDB_NUMBERED_PEG4 123
+#define IDB_NUMBERED_PEG5 124
+#define IDB_NUMBERED_PEG6 125
 
 // The Random button's control id. C++ code gets it from the game core, which declares it as a
 // constant; a macro of the same name would rewrite that declaration, so only resource

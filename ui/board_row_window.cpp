@@ -4,6 +4,7 @@
 #include "ui/board_row_window.h"
 
 #include "core/game_state.h"
+#include "ui/colour_numbers.h"
 #include "ui/drawing.h"
 #include "ui/layout.h"
 #include "ui/row_class_objects.h"
@@ -35,7 +36,7 @@ void OnPaint(HWND row) {
         DrawEmptyRow(boardClass.backBuffer, box.left, box.top, box.right, box.bottom,
                      boardClass.whitePen, boardClass.blackPen, !IsCodeSettingRow(record));
         DrawRowPegs(boardClass.backBuffer, box.left, box.top, box.right, record->holes,
-                    record->feedback, boardClass.pegBitmaps);
+                    record->feedback, ShownPegBitmaps(boardClass.pegBitmaps));
     }
     ValidateRect(row, nullptr);
 }

@@ -1,10 +1,11 @@
-// The menu commands: New Game, Exit, the two options with their check marks, the two modal
+// The menu commands: New Game, Exit, the three options with their check marks, the two modal
 // information dialogs, and the Random command, which belongs to the turn flow. Unknown
 // command ids do nothing.
 #include "ui/commands_dialogs.h"
 
 #include "core/game_state.h"
 #include "res/resource.h"
+#include "ui/colour_numbers.h"
 #include "ui/main_window.h"
 
 namespace {
@@ -59,8 +60,16 @@ void OnCommand(HWND main, WPARAM wParam) {
         case IDM_HOW_TO_PLAY:
             RunInfoDialog(main, IDD_HOW_TO_PLAY);
             break;
+        case IDM_SHOW_COLOUR_NUMBERS:
+            ToggleColourNumbers(main, MainWindow()->instance);
+            break;
         case IDC_RANDOM:
             RunRandomCommand(MainGame(), &MainWindow()->port);
+            // A click left the focus on the button, as Win32 buttons take it; the board
+            // takes it back so that the keys go on playing.
+            if (GetFocus() == MainWindow()->randomButton) {
+                SetFocus(main);
+            }
             break;
     }
 }

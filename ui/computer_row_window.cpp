@@ -5,6 +5,7 @@
 
 #include "core/candidate_tree.h"
 #include "core/game_state.h"
+#include "ui/colour_numbers.h"
 #include "ui/drawing.h"
 #include "ui/layout.h"
 #include "ui/row_class_objects.h"
@@ -55,7 +56,7 @@ void OnPaint(HWND row) {
                computerClass.rowImage, 0, 0, SRCCOPY);
         const RowState* record = RowRecord(row);
         DrawRowPegs(computerClass.backBuffer, box.left, box.top, box.right, record->holes,
-                    record->feedback, computerClass.pegBitmaps);
+                    record->feedback, ShownPegBitmaps(computerClass.pegBitmaps));
     }
     ValidateRect(row, nullptr);
 }

@@ -7,10 +7,12 @@
 #include "core/code.h"
 #include "res/resource.h"
 #include "ui/board_row_window.h"
+#include "ui/colour_numbers.h"
 #include "ui/commands_dialogs.h"
 #include "ui/computer_row_window.h"
 #include "ui/dragging.h"
 #include "ui/drawing.h"
+#include "ui/keyboard_play.h"
 #include "ui/layout.h"
 
 const char kMainClassName[] = "Vexapeg";
@@ -116,6 +118,7 @@ void OnCreate(HWND window, const CREATESTRUCTA* creation) {
     mainWindow.port = TurnPort{&mainWindow, SendTurnEvent, ClearBackBuffer, InvalidateMain};
     game = GameState{};
     InitGameOptions(&game);
+    ResetColourNumbers();
     HINSTANCE instance = creation->hInstance;
     mainWindow.instance = instance;
 
@@ -155,20 +158,21 @@ void ComposeFrame(HWND window) {
     BitBlt(backBuffer, kRandomButtonLeft, kRandomButtonTop, kRandomButtonWidth, kRandomButtonHeight,
            mainWindow.buttonImage, 0, 0, SRCCOPY);
 
+    const HBITMAP* pegs = ShownPegBitmaps(mainWindow.pegBitmaps);
     for (int c = 1; c <= kColorCount; ++c) {
         if (game.paletteAvailable[c - 1] && c != game.dragColor) {
-            DrawPeg(backBuffer, kPaletteLeft, PalettePegTop(c), mainWindow.pegBitmaps[c - 1]);
+            DrawPeg(backBuffer, kPaletteLeft, PalettePegTop(c), pegs[c - 1]);
         }
     }
     HDC windowDC = GetDC(window);
     if (game.dragColor != 0) {
         DrawPeg(backBuffer, game.dragX - game.dragOffsetX, game.dragY - game.dragOffsetY,
-                mainWindow.pegBitmaps[game.dragColor - 1]);
+                pegs[game.dragColor - 1]);
     }
     if (game.gameOver) {
         for (int i = 0; i < kHoleCount; ++i) {
             DrawPeg(backBuffer, kRevealedCodeLeft + kHolePitch * i, kRevealedCodeTop,
-                    mainWindow.pegBitmaps[game.computerCode[i] - 1]);
+                    pegs[game.computerCode[i] - 1]);
         }
     }
     BitBlt(windowDC, 0, 0, kBackBufferWidth, kBackBufferHeight, backBuffer, 0, 0, SRCCOPY);
@@ -264,6 +268,9 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
             return 0;
         case WM_CAPTURECHANGED:
             OnCaptureLost(window, reinterpret_cast<HWND>(lParam));
+            return 0;
+        case WM_KEYDOWN:
+            OnBoardKey(window, wParam);
             return 0;
         case UM_ADVANCE_ROW:
             AdvanceRow(&game, &mainWindow.port);

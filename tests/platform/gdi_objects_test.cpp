@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -176,6 +179,118 @@ TEST(GdiObjects, LiveCountsAndTotalsTrackEveryObject) {
     EXPECT_EQ(after.deletedBitmaps - totals.deletedBitmaps, 2);
     EXPECT_EQ(after.createdPens - totals.createdPens, 1);
     EXPECT_EQ(after.deletedPens - totals.deletedPens, 1);
+}
+
+bool SameRect(const RECT& a, const RECT& b) {
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+// What a window's surface reports as changed since it was last taken: copies give the bounds
+// of the pixels they really changed, any other drawing the whole surface; changes stay until
+// an area that holds them all takes them.
+TEST(GdiBridge, SurfaceChangesAreWhatCopiesChangedAndAllElse) {
+    const RECT whole = {0, 0, 40, 30};
+    HBITMAP surface = PlatformCreateWindowSurface(40, 30);
+    HDC window = PlatformCreateWindowDC(nullptr, surface, 0, 0, whole);
+    HDC memory = CreateCompatibleDC(window);
+    HBITMAP picture = CreateCompatibleBitmap(window, 40, 30);
+    HGDIOBJ previous = SelectObject(memory, picture);
+    ASSERT_TRUE(BitBlt(memory, 0, 0, 40, 30, nullptr, 0, 0, WHITENESS));
+
+    EXPECT_TRUE(SameRect(PlatformTakeSurfaceChanges(surface, whole), whole)) << "a new surface";
+    EXPECT_TRUE(SameRect(PlatformTakeSurfaceChanges(surface, whole), RECT{}));
+
+    struct Case {
+        const char* what;
+        RECT black;    // drawn black into the picture before it is copied whole
+        RECT changed;  // then reported for the whole surface
+    };
+    const Case cases[] = {
+        {"the same white picture again", {}, {}},
+        {"one pixel", {7, 5, 8, 6}, {7, 5, 8, 6}},
+        {"the same picture again", {7, 5, 8, 6}, {}},
+        {"a block at the right edge", {30, 10, 40, 20}, {7, 5, 40, 20}},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(BitBlt(memory, 0, 0, 40, 30, nullptr, 0, 0, WHITENESS));
+        ASSERT_TRUE(BitBlt(memory, c.black.left, c.black.top, c.black.right - c.black.left,
+                           c.black.bottom - c.black.top, nullptr, 0, 0, BLACKNESS));
+        ASSERT_TRUE(BitBlt(window, 0, 0, 40, 30, memory, 0, 0, SRCCOPY));
+        const RECT got = PlatformTakeSurfaceChanges(surface, whole);
+        EXPECT_TRUE(SameRect(got, c.changed)) << c.what << ": " << got.left << "," << got.top << ","
+                                              << got.right << "," << got.bottom;
+    }
+    // A white frame drops the block. A part taken that does not hold all of it reports its
+    // share, and the whole change stays for the next.
+    ASSERT_TRUE(BitBlt(memory, 0, 0, 40, 30, nullptr, 0, 0, WHITENESS));
+    ASSERT_TRUE(BitBlt(window, 0, 0, 40, 30, memory, 0, 0, SRCCOPY));
+    EXPECT_TRUE(
+        SameRect(PlatformTakeSurfaceChanges(surface, RECT{0, 0, 35, 15}), RECT{30, 10, 35, 15}));
+    EXPECT_TRUE(SameRect(PlatformTakeSurfaceChanges(surface, whole), RECT{30, 10, 40, 20}));
+
+    // Drawing other than a blit: the whole surface, also for a later copy of no change.
+    EXPECT_TRUE(Ellipse(window, 1, 1, 5, 5));
+    ASSERT_TRUE(BitBlt(window, 0, 0, 1, 1, window, 0, 0, SRCCOPY));
+    EXPECT_TRUE(
+        SameRect(PlatformTakeSurfaceChanges(surface, RECT{0, 0, 10, 10}), RECT{0, 0, 10, 10}));
+    EXPECT_TRUE(SameRect(PlatformTakeSurfaceChanges(surface, whole), whole));
+    EXPECT_TRUE(SameRect(PlatformTakeSurfaceChanges(surface, whole), RECT{}));
+
+    SelectObject(memory, previous);
+    DeleteObject(picture);
+    DeleteDC(memory);
+    PlatformDeleteWindowDC(window);
+    DeleteObject(surface);
+}
+
+// Resizes in a seeded random order (narrower, wider, shorter, taller, empty, larger than ever),
+// each checked against a plain model: the overlap keeps its pixels, everything else is white.
+TEST(GdiBridge, ResizingKeepsTheOverlapAndWhitensTheRest) {
+    const unsigned seed = 15;
+    std::printf("seed %u\n", seed);
+    std::mt19937 random(seed);
+    int width = 7, height = 5;
+    std::vector<std::uint32_t> model(static_cast<std::size_t>(width) * height);
+    for (std::size_t i = 0; i < model.size(); ++i) {
+        model[i] = static_cast<std::uint32_t>(i + 1);
+    }
+    HBITMAP bitmap = PlatformCreateColorBitmap(width, height, model.data());
+    for (int step = 1; step <= 300; ++step) {
+        const int newWidth =
+            std::uniform_int_distribution<int>(0, step % 50 == 0 ? 40 : 12)(random);
+        const int newHeight = std::uniform_int_distribution<int>(0, 10)(random);
+        std::vector<std::uint32_t> resized(static_cast<std::size_t>(newWidth) * newHeight,
+                                           0xFFFFFF);
+        for (int y = 0; y < std::min(height, newHeight); ++y) {
+            for (int x = 0; x < std::min(width, newWidth); ++x) {
+                resized[y * newWidth + x] = model[y * width + x];
+            }
+        }
+        model.swap(resized);
+        width = newWidth;
+        height = newHeight;
+        PlatformResizeColorBitmap(bitmap, width, height);
+        const PixelView view = ViewOf(bitmap);
+        ASSERT_EQ(view.width, width) << "step " << step;
+        ASSERT_EQ(view.height, height) << "step " << step;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                ASSERT_EQ(view.pixels[y * view.stride + x], model[y * width + x])
+                    << "step " << step << " at " << x << ", " << y;
+            }
+        }
+        // New pixels for the next step, each its own value.
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                if ((x + y + step) % 3 != 0) {
+                    const auto value = static_cast<std::uint32_t>((step << 12) | (y << 6) | x);
+                    model[y * width + x] = value;
+                    view.pixels[y * view.stride + x] = value;
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(DeleteObject(bitmap));
 }
 
 TEST(GdiBridge, ColourBitmapsAndWindowDCs) {

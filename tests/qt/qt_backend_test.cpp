@@ -434,6 +434,51 @@ TEST_F(QtBackendTest, PushButtonClicksAndPrintsItsFace) {
     }
 }
 
+// The face WM_PRINT gives, pixel by pixel.
+std::vector<std::uint32_t> PrintedFace(HWND main, HWND button) {
+    HDC windowDC = GetDC(main);
+    HDC memory = CreateCompatibleDC(windowDC);
+    HBITMAP bitmap = CreateCompatibleBitmap(windowDC, DEMO_BUTTON_WIDTH, DEMO_BUTTON_HEIGHT);
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    SendMessageA(button, WM_PRINT, reinterpret_cast<WPARAM>(memory), PRF_CLIENT);
+    std::vector<std::uint32_t> face;
+    for (int y = 0; y < DEMO_BUTTON_HEIGHT; ++y) {
+        for (int x = 0; x < DEMO_BUTTON_WIDTH; ++x)
+            face.push_back(TestDCPixel(memory, x, y));
+    }
+    SelectObject(memory, old);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(main, windowDC);
+    return face;
+}
+
+// Faces are rendered once per state of the button and reused: each change of state gives its
+// own face, and going back gives the first one again.
+TEST_F(QtBackendTest, ThePrintedFaceFollowsTheButtonsState) {
+    QPushButton* push = QtButtonWidget(Demo().button);
+    ASSERT_NE(push, nullptr);
+    const std::vector<std::uint32_t> plain = PrintedFace(main_, Demo().button);
+    EXPECT_TRUE(PrintedFace(main_, Demo().button) == plain);
+
+    push->setDown(true);
+    const std::vector<std::uint32_t> pressed = PrintedFace(main_, Demo().button);
+    EXPECT_TRUE(pressed != plain) << "pressed";
+    push->setDown(false);
+    EXPECT_TRUE(PrintedFace(main_, Demo().button) == plain);
+
+    const QString text = push->text();
+    push->setText(QStringLiteral("Other"));
+    EXPECT_TRUE(PrintedFace(main_, Demo().button) != plain) << "another text";
+    push->setText(text);
+    EXPECT_TRUE(PrintedFace(main_, Demo().button) == plain);
+
+    push->setEnabled(false);
+    EXPECT_TRUE(PrintedFace(main_, Demo().button) != plain) << "disabled";
+    push->setEnabled(true);
+    EXPECT_TRUE(PrintedFace(main_, Demo().button) == plain);
+}
+
 TEST_F(QtBackendTest, ShowWindowHidesAndShowsThePushButton) {
     QPushButton* push = QtButtonWidget(Demo().button);
     ASSERT_NE(push, nullptr);

@@ -29,12 +29,24 @@ POINT ComputerHoleCentre(int row, int hole) {
     return HolePegCentre(kComputerRowLeft, BoardRowTop(row), hole);
 }
 
-std::uint32_t PegPixel(int color, int x, int y) {
-    const BitmapResource* bitmap = FindBitmapResource(IDB_PEG1 - 1 + color);
+namespace {
+
+std::uint32_t BitmapResourcePixel(int id, int x, int y) {
+    const BitmapResource* bitmap = FindBitmapResource(id);
     if (!bitmap || x < 0 || y < 0 || x >= bitmap->width || y >= bitmap->height) {
         return 0xFFFFFFFF;
     }
     return bitmap->pixels[y * bitmap->width + x] & 0xFFFFFF;
+}
+
+}  // namespace
+
+std::uint32_t PegPixel(int color, int x, int y) {
+    return BitmapResourcePixel(IDB_PEG1 - 1 + color, x, y);
+}
+
+std::uint32_t NumberedPegPixel(int color, int x, int y) {
+    return BitmapResourcePixel(IDB_NUMBERED_PEG1 - 1 + color, x, y);
 }
 
 std::uint32_t FramePixel(int x, int y) {

@@ -34,6 +34,8 @@ POINT ComputerHoleCentre(int row, int hole);
 
 // The colour a peg picture has at (x, y) of its 32 x 32 square, from the compiled resource.
 std::uint32_t PegPixel(int color, int x, int y);
+// The same for the peg picture with the colour number.
+std::uint32_t NumberedPegPixel(int color, int x, int y);
 // The pixel of the composed frame (the back buffer) at a layout point.
 std::uint32_t FramePixel(int x, int y);
 // The state of feedback slot j of a row box: 2 black peg, 1 white peg, 0 empty slot, -1 none

@@ -192,6 +192,69 @@ void MakePegPicture(int colour, IndexedPicture* picture, std::array<std::uint32_
     }
 }
 
+namespace {
+
+// The digits 1 to 6 on a 5 x 7 grid, drawn at twice that size; '#' is ink.
+const char* const kDigits[6][7] = {
+    {"..#..", ".##..", "..#..", "..#..", "..#..", "..#..", ".###."},
+    {".###.", "#...#", "....#", "...#.", "..#..", ".#...", "#####"},
+    {"#####", "...#.", "..#..", "...#.", "....#", "#...#", ".###."},
+    {"...#.", "..##.", ".#.#.", "#..#.", "#####", "...#.", "...#."},
+    {"#####", "#....", "####.", "....#", "....#", "#...#", ".###."},
+    {"..##.", ".#...", "#....", "####.", "#...#", "#...#", ".###."},
+};
+constexpr int kDigitScale = 2;
+constexpr int kDigitLeft = (kPegSize - 5 * kDigitScale) / 2;
+constexpr int kDigitTop = (kPegSize - 7 * kDigitScale) / 2;
+
+bool digit_ink(int colour, int x, int y) {
+    const int column = (x - kDigitLeft) / kDigitScale;
+    const int row = (y - kDigitTop) / kDigitScale;
+    if (x < kDigitLeft || y < kDigitTop || column >= 5 || row >= 7) {
+        return false;
+    }
+    return kDigits[colour - 1][row][column] == '#';
+}
+
+// Relative luminance with a gamma of 2 (squares instead of the sRGB curve, so that only
+// exactly rounded operations are used): 0 for black, 1 for white.
+double luminance(std::uint32_t rgb) {
+    const double r = ((rgb >> 16) & 0xFF) / 255.0;
+    const double g = ((rgb >> 8) & 0xFF) / 255.0;
+    const double b = (rgb & 0xFF) / 255.0;
+    return 0.2126 * r * r + 0.7152 * g * g + 0.0722 * b * b;
+}
+
+}  // namespace
+
+void MakeNumberedPegPicture(int colour, IndexedPicture* picture,
+                            std::array<std::uint32_t, 256>* palette) {
+    MakePegPicture(colour, picture, palette);
+    // The ink colour is judged against the mean luminance of the peg where the digit goes:
+    // black when the contrast ratio (L + 0.05) / 0.05 beats white's 1.05 / (L + 0.05).
+    double sum = 0;
+    int count = 0;
+    for (int y = 0; y < kPegSize; ++y) {
+        for (int x = 0; x < kPegSize; ++x) {
+            if (digit_ink(colour, x, y)) {
+                sum += luminance((*palette)[picture->indices[y * kPegSize + x]]);
+                ++count;
+            }
+        }
+    }
+    const double mean = sum / count;
+    const bool blackInk = (mean + 0.05) / 0.05 > 1.05 / (mean + 0.05);
+    // Entry 1 of the ramp is black (the colour scaled by 0), entry 255 white.
+    const std::uint8_t ink = blackInk ? 1 : 255;
+    for (int y = 0; y < kPegSize; ++y) {
+        for (int x = 0; x < kPegSize; ++x) {
+            if (digit_ink(colour, x, y)) {
+                picture->indices[y * kPegSize + x] = ink;
+            }
+        }
+    }
+}
+
 IndexedPicture MakeWindowPictureIndexed(int size) {
     std::vector<Shape> shapes = describe_window(size);
     IndexedPicture picture;

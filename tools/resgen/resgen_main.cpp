@@ -1,6 +1,7 @@
 // vexapeg-resgen: writes the game's pictures into a directory laid out like res/: the six
-// peg bitmaps, the program icon and the desktop icons in the hicolor theme's folders.
-// Running it again writes the same bytes, so its output is committed and checked in a test.
+// peg bitmaps plain and numbered, the program icon and the desktop icons in the hicolor theme's
+// folders. Running it again writes the same bytes, so its output is committed and checked in a
+// test.
 #include "tools/resgen/image_writers.h"
 #include "tools/resgen/pictures.h"
 
@@ -43,6 +44,14 @@ int main(int argc, char** argv) {
         std::array<std::uint32_t, 256> palette{};
         MakePegPicture(colour, &peg, &palette);
         ok = write(out / ("peg" + std::to_string(colour) + ".bmp"), WriteBmp8(peg, palette)) && ok;
+    }
+    for (int colour = 1; colour <= 6; ++colour) {
+        IndexedPicture peg;
+        std::array<std::uint32_t, 256> palette{};
+        MakeNumberedPegPicture(colour, &peg, &palette);
+        ok = write(out / ("peg" + std::to_string(colour) + "_numbered.bmp"),
+                   WriteBmp8(peg, palette)) &&
+             ok;
     }
     ok = write(out / "vexapeg.ico",
                WriteIco4({MakeWindowPictureIndexed(32), MakeWindowPictureIndexed(16)},

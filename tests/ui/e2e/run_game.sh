@@ -4,12 +4,19 @@
 # xdotool, plays rows until the player wins, and checks the screenshot taken with the
 # "Game Over" box open (every peg and feedback peg of both boards and the revealed code, as
 # the game core computes them for that tick count), then the new game after the box.
-# Usage: run_game.sh <vexapeg> <game_check>. With VEXAPEG_E2E_KEEP=<dir> the screenshots
-# are kept there, screenshot.png being the window with the game in progress.
+# Usage: run_game.sh <vexapeg> <game_check> [mouse|keys]. With keys the whole game is played
+# from the keyboard instead: colour keys of the top row and of the keypad, a slip taken back
+# with Backspace, Enter for the box. With VEXAPEG_E2E_KEEP=<dir> the screenshots are kept
+# there, screenshot.png being the window with the game in progress.
 set -euo pipefail
 
 game=$1
 check=$2
+input=${3:-mouse}
+case $input in
+    mouse | keys) ;;
+    *) echo "usage: $0 <vexapeg> <game_check> [mouse|keys]" >&2; exit 2 ;;
+esac
 code=3152
 win_row=3
 # shellcheck source-path=SCRIPTDIR source=../../e2e/common.sh
@@ -56,17 +63,47 @@ drag() {
     sleep 0.15
 }
 
-for q in 0 1 2 3; do
-    drag "${code:$q:1}" $((385 + 50 * q)) 20
-done
+# Types four colours into the active row: holes 0 and 2 from the top row, 1 and 3 from the
+# keypad; before the last one a wrong colour (one already in the row) that does nothing,
+# and before that the last colour typed too early and taken back with Backspace.
+type_row() {
+    local q key
+    for q in 0 1 2 3; do
+        key=${1:$q:1}
+        [ $((q % 2)) -eq 1 ] && key=KP_$key
+        if [ "$q" -eq 3 ]; then
+            xdotool key "${1:0:1}"  # in the row already: nothing happens
+        fi
+        if [ "$q" -eq 2 ]; then
+            xdotool key "${1:3:1}" BackSpace
+        fi
+        xdotool key "$key"
+        sleep 0.05
+    done
+    sleep 0.15
+}
+
+if [ "$input" = keys ]; then
+    xdotool windowfocus --sync "$window" || fail "the game window takes no focus"
+    sleep 0.2
+    type_row "$code"
+else
+    for q in 0 1 2 3; do
+        drag "${code:$q:1}" $((385 + 50 * q)) 20
+    done
+fi
 row=0
 for guess in "${guesses[@]}"; do
     if [ "$row" -eq "$win_row" ]; then
         shot progress  # the game in progress, before the winning row
     fi
-    for q in 0 1 2 3; do
-        drag "${guess:$q:1}" $((90 + 50 * q)) $((70 + 40 * row))
-    done
+    if [ "$input" = keys ]; then
+        type_row "$guess"
+    else
+        for q in 0 1 2 3; do
+            drag "${guess:$q:1}" $((90 + 50 * q)) $((70 + 40 * row))
+        done
+    fi
     sleep 0.3
     row=$((row + 1))
 done

@@ -1,0 +1,12 @@
+// Playing with the keyboard: keys 1 to 6 (top row or keypad) put that colour into the leftmost
+// empty hole of the active row, Backspace takes the peg of its rightmost filled hole back to
+// the palette, and R is the Random command while the player's code is being set. Each key
+// sends the mouse messages of the drag and drop it stands for, so the same window procedures
+// do the rest.
+#pragma once
+
+#include <windows.h>
+
+// WM_KEYDOWN at the main window. Keys do nothing while a drag is in progress or the mouse is
+// captured, while the "Game Over" box is open, or after the game is over.
+void OnBoardKey(HWND main, WPARAM virtualKey);
