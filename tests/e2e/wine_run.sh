@@ -4,8 +4,8 @@
 # (633 x 496 with its frame), the exit codes, every shot's client area pixel for pixel, and
 # the games that vexapeg-selfplay plays on both builds.
 # Usage: tests/e2e/wine_run.sh WINDOWS_BUILD_DIR NATIVE_BUILD_DIR [OUTPUT_DIR]
-# Starts and always stops its own Xvfb servers and Wine; reuses the Wine prefix in WINEPREFIX
-# if there is one, or makes a temporary one.
+# Starts and always stops its own Xvfb servers and Wine (common.sh's exit trap); reuses the
+# Wine prefix in WINEPREFIX if there is one, or makes a temporary one.
 set -euo pipefail
 
 [ $# -ge 2 ] || {
@@ -16,8 +16,8 @@ win_build=$1
 native_build=$2
 out=${3:-$win_build/wine-run}
 here=$(cd "$(dirname "$0")" && pwd)
-# shellcheck source-path=SCRIPTDIR source=xvfb.sh
-source "$here/xvfb.sh"
+# shellcheck source-path=SCRIPTDIR source=common.sh
+source "$here/common.sh"
 # shellcheck source-path=SCRIPTDIR source=wine_prefix.sh
 source "$here/wine_prefix.sh"
 
@@ -27,10 +27,6 @@ tick=20240101
 # area uncovered, so the shot of a game's last frame is the same on both builds.
 screen=1600x1200x24
 
-die() {
-    echo "wine_run: $*" >&2
-    exit 1
-}
 started=$(date +%s.%N)
 seconds_since() { awk -v a="$1" -v b="$(date +%s.%N)" 'BEGIN { printf "%.1f", b - a }'; }
 
@@ -42,11 +38,11 @@ tick_exe=$(find_program "$win_build" vexapeg-fixed-tick.exe)
 linux_game=$(find_program "$native_build" vexapeg)
 win_selfplay=$(find_program "$win_build" vexapeg-selfplay.exe)
 linux_selfplay=$(find_program "$native_build" vexapeg-selfplay)
-[ -n "$exe" ] || die "no vexapeg.exe in $win_build"
-[ -n "$linux_game" ] || die "no Linux vexapeg in $native_build"
+[ -n "$exe" ] || fail "no vexapeg.exe in $win_build"
+[ -n "$linux_game" ] || fail "no Linux vexapeg in $native_build"
 for tool in wine wineboot wineserver Xvfb xdotool import convert python3 \
     x86_64-w64-mingw32-objdump; do
-    command -v "$tool" >/dev/null || die "$tool is not installed (scripts/install-deps)"
+    command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/install-deps)"
 done
 rm -rf "$out"
 mkdir -p "$out"
@@ -58,7 +54,7 @@ echo "vexapeg.exe: $(stat -c %s "$exe") bytes, imports: $imports"
 for dll in $imports; do
     case ${dll,,} in
         kernel32.dll | user32.dll | gdi32.dll | msvcrt.dll | ucrtbase.dll | api-ms-win-crt-*.dll) ;;
-        *) die "vexapeg.exe imports $dll, which is not a system DLL" ;;
+        *) fail "vexapeg.exe imports $dll, which is not a system DLL" ;;
     esac
 done
 
@@ -72,27 +68,20 @@ if [ -n "$tick_exe" ]; then
         grep -qa VEXAPEG_TICK_COUNT "$file" && traces=$((traces + 1))
         case $file:$traces in
             "$tick_exe":2 | "$exe":0) ;;
-            "$tick_exe":*) die "$(basename "$file") does not read VEXAPEG_TICK_COUNT" ;;
-            *) die "$(basename "$file") holds the fixed tick count's code" ;;
+            "$tick_exe":*) fail "$(basename "$file") does not read VEXAPEG_TICK_COUNT" ;;
+            *) fail "$(basename "$file") holds the fixed tick count's code" ;;
         esac
     done
     echo "vexapeg.exe: no trace of the fixed tick count (GetEnvironmentVariableA, VEXAPEG_TICK_COUNT)"
 fi
 
 linux_pid=''
-cleanup() {
-    local status=$?
-    trap - EXIT
-    stop_process "$linux_pid"
-    close_wine_prefix
-    stop_xvfb
-    exit "$status"
-}
-trap cleanup EXIT
+at_exit close_wine_prefix
+stop_at_exit linux_pid
 
-start_xvfb "$out" windows "$screen" || die "no X server for the Windows build"
+start_xvfb "$out" windows "$screen" || fail "no X server for the Windows build"
 wine_display=$xvfb_display
-start_xvfb "$out" linux "$screen" || die "no X server for the Linux build"
+start_xvfb "$out" linux "$screen" || fail "no X server for the Linux build"
 linux_display=$xvfb_display
 
 # The scenarios and the Windows program that plays each: the shipped one where no secret code
@@ -121,7 +110,8 @@ fi
 linux_pid=$!
 
 export DISPLAY=$wine_display
-open_wine_prefix "$out/wineboot.log" || die "Wine did not start (see $out/wineboot.log)"
+show_on_failure "$out/wineboot.log" "Wine's start"
+open_wine_prefix "$out/wineboot.log" || fail "Wine did not start"
 echo "windows: Wine's first start took $wine_boot_seconds s"
 
 # The computer opponent must play the same games on both builds: the same seeds give the same
@@ -131,14 +121,14 @@ selfplay_games() {
 }
 if [ -n "$win_selfplay" ] && [ -n "$linux_selfplay" ]; then
     selfplay_games wine "$win_selfplay" >"$out/selfplay-windows.raw" \
-        2>"$out/selfplay-windows.err" || die "vexapeg-selfplay.exe failed (see $out)"
-    selfplay_games "$linux_selfplay" >"$out/selfplay-linux.raw" || die "vexapeg-selfplay failed"
+        2>"$out/selfplay-windows.err" || fail "vexapeg-selfplay.exe failed (see $out)"
+    selfplay_games "$linux_selfplay" >"$out/selfplay-linux.raw" || fail "vexapeg-selfplay failed"
     for build in windows linux; do
         tr -d '\r' <"$out/selfplay-$build.raw" | grep -v '^games_per_second=' \
             >"$out/selfplay-$build.txt"
     done
     diff "$out/selfplay-windows.txt" "$out/selfplay-linux.txt" >"$out/selfplay.diff" ||
-        die "vexapeg-selfplay plays differently on Windows (see $out/selfplay.diff)"
+        fail "vexapeg-selfplay plays differently on Windows (see $out/selfplay.diff)"
     echo "core: vexapeg-selfplay plays the same $(head -n 1 "$out/selfplay-linux.txt") on both builds"
 else
     echo "core: no vexapeg-selfplay in both builds, its comparison is left out"
@@ -151,9 +141,9 @@ check_frame() {
     read -r gx gy gw gh <"$1/window.txt"
     read -r ox oy _ _ <"$1/client.txt"
     [ "$gx $gy $gw $gh" = "0 0 633 496" ] ||
-        die "windows: window at ($gx, $gy) ${gw} x ${gh}, not at (0, 0) 633 x 496"
+        fail "windows: window at ($gx, $gy) ${gw} x ${gh}, not at (0, 0) 633 x 496"
     if [ $((ox - gx)) -le 0 ] || [ $((oy - gy)) -le $((ox - gx)) ]; then
-        die "windows: no frame, caption and menu around the client area"
+        fail "windows: no frame, caption and menu around the client area"
     fi
 }
 
@@ -161,14 +151,12 @@ wine_started=$(date +%s.%N)
 for i in "${!scenarios[@]}"; do
     name=${scenarios[$i]}
     VEXAPEG_TICK_COUNT=$tick "$here/scenario.sh" "$here/scenarios/$name.steps" \
-        "$out/$name/windows" wine "${programs[$i]}" || die "$name: the Windows build failed"
+        "$out/$name/windows" wine "${programs[$i]}" || fail "$name: the Windows build failed"
     check_frame "$out/$name/windows"
 done
 echo "windows: the scenarios under Wine took $(seconds_since "$wine_started") s"
-wait "$linux_pid" || {
-    cat "$out/linux.log" >&2
-    die "the Linux build failed a scenario"
-}
+show_on_failure "$out/linux.log" "the Linux build's runs"
+wait "$linux_pid" || fail "the Linux build failed a scenario"
 linux_pid=''
 cat "$out/linux.log"
 
@@ -179,5 +167,5 @@ for name in "${scenarios[@]}"; do
         "$out/$name/windows" "$out/$name/linux" || status=1
 done
 echo "wine run: $(seconds_since "$started") s in all; shots and pictures in $out"
-[ "$status" -eq 0 ] || die "the Windows and Linux builds draw different pixels"
+[ "$status" -eq 0 ] || fail "the Windows and Linux builds draw different pixels"
 echo "wine run: passed"
