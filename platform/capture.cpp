@@ -98,14 +98,16 @@ void PlatformMouseInput(HWND topLevel, UINT message, int x, int y) {
         s.leftButtonDown = false;
     }
     const POINT topOrigin = origin_on_screen(*top);
-    s.cursor = POINT{topOrigin.x + x, topOrigin.y + y};
+    s.cursor = POINT{saturate_coordinate(static_cast<long long>(topOrigin.x) + x),
+                     saturate_coordinate(static_cast<long long>(topOrigin.y) + y)};
 
     HWND target = nullptr;
     POINT local = {0, 0};
     if (Window* capture = find_window(s.capture)) {
         const POINT origin = origin_on_screen(*capture);
         target = capture->handle;
-        local = POINT{s.cursor.x - origin.x, s.cursor.y - origin.y};
+        local = POINT{saturate_coordinate(static_cast<long long>(s.cursor.x) - origin.x),
+                      saturate_coordinate(static_cast<long long>(s.cursor.y) - origin.y)};
     } else {
         if (!top->enabled ||
             !rect_contains(RECT{0, 0, top->clientWidth, top->clientHeight}, x, y)) {

@@ -21,9 +21,13 @@ RECT dialog_rect(const DialogResource& dialogTemplate, HWND owner) {
     if (Window* window = find_window(owner)) {
         origin = origin_on_screen(*window);
     }
-    const int x = origin.x + dialogTemplate.x * kBaseX / 4;
-    const int y = origin.y + dialogTemplate.y * kBaseY / 8;
-    return RECT{x, y, x + dialogTemplate.cx * kBaseX / 4, y + dialogTemplate.cy * kBaseY / 8};
+    const auto along = [](LONG from, long long by) {
+        return saturate_coordinate(static_cast<long long>(from) + by);
+    };
+    const LONG x = along(origin.x, dialogTemplate.x * kBaseX / 4);
+    const LONG y = along(origin.y, dialogTemplate.y * kBaseY / 8);
+    return RECT{x, y, along(x, dialogTemplate.cx * kBaseX / 4),
+                along(y, dialogTemplate.cy * kBaseY / 8)};
 }
 
 HWND create_dialog(const DialogResource& dialogTemplate, HWND owner, HINSTANCE instance,

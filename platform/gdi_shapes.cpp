@@ -241,25 +241,71 @@ Box box_of(const Target& target, int left, int top, int right, int bottom) {
     return box;
 }
 
+// The steps a walk from `from` along `step` (+1 or -1) takes to reach [low, high) on that
+// axis, as the range [*first, *last]; empty when *first > *last.
+void steps_into_range(std::int64_t from, std::int64_t step, std::int64_t low, std::int64_t high,
+                      std::int64_t* first, std::int64_t* last) {
+    *first = step > 0 ? low - from : from - (high - 1);
+    *last = step > 0 ? high - 1 - from : from - low;
+}
+
+// Products of a line's lengths (up to 2^33 each) need more than 64 bits.
+__extension__ using Wide = __int128;
+
+// floor(a / b) for b > 0.
+Wide floor_divide(Wide a, Wide b) {
+    return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
+
 // A sloped line: a plain Bresenham walk leaving out the end point. The program draws none, so
-// how it rounds exact halves has not been matched to any reference.
+// how it rounds exact halves has not been matched to any reference. The walk steps along its
+// major axis every time; after k steps it has made ceil((2 minor k - major) / (2 major)) steps
+// along the other axis. Only the part inside the target is walked: it starts at the first
+// pixel inside, with the position and error term the whole walk has there, and stops at the
+// first pixel past the target (a line leaves a box at most once).
 void draw_sloped_line(const Target& target, std::uint32_t value, std::int64_t x0, std::int64_t y0,
                       std::int64_t x1, std::int64_t y1) {
     const std::int64_t dx = x1 > x0 ? x1 - x0 : x0 - x1;
     const std::int64_t dy = y1 > y0 ? y1 - y0 : y0 - y1;
     const std::int64_t stepX = x1 > x0 ? 1 : -1;
     const std::int64_t stepY = y1 > y0 ? 1 : -1;
-    std::int64_t error = dx - dy;
-    while (x0 != x1 || y0 != y1) {
-        fill_row(target, y0, x0, x0 + 1, value);
+    const bool xMajor = dx >= dy;
+    const std::int64_t major = xMajor ? dx : dy;
+    const std::int64_t minor = xMajor ? dy : dx;
+    std::int64_t majorFirst, majorLast, minorFirst, minorLast;
+    steps_into_range(xMajor ? x0 : y0, xMajor ? stepX : stepY, xMajor ? target.left : target.top,
+                     xMajor ? target.right : target.bottom, &majorFirst, &majorLast);
+    steps_into_range(xMajor ? y0 : x0, xMajor ? stepY : stepX, xMajor ? target.top : target.left,
+                     xMajor ? target.bottom : target.right, &minorFirst, &minorLast);
+    const auto minorAfter = [&](Wide k) {
+        return static_cast<std::int64_t>(-floor_divide(-(2 * minor * k - major), Wide{2} * major));
+    };
+    // The first step with minorAfter(k) >= minorFirst, then the first inside on both axes.
+    Wide first = 0;
+    if (minorFirst > 0) {
+        first = floor_divide(Wide{major} * (2 * Wide{minorFirst} - 1), Wide{2} * minor) + 1;
+    }
+    first = std::max<Wide>({first, majorFirst, 0});
+    if (first >= major || first > majorLast || minorAfter(first) > minorLast) {
+        return;
+    }
+    const auto k = static_cast<std::int64_t>(first);
+    const std::int64_t i = xMajor ? k : minorAfter(k);
+    const std::int64_t j = xMajor ? minorAfter(k) : k;
+    std::int64_t x = x0 + stepX * i;
+    std::int64_t y = y0 + stepY * j;
+    std::int64_t error = static_cast<std::int64_t>(Wide{dx} - dy - Wide{i} * dy + Wide{j} * dx);
+    while ((x != x1 || y != y1) && x >= target.left && x < target.right && y >= target.top &&
+           y < target.bottom) {
+        fill_row(target, y, x, x + 1, value);
         const std::int64_t twice = 2 * error;
         if (twice > -dy) {
             error -= dy;
-            x0 += stepX;
+            x += stepX;
         }
         if (twice < dx) {
             error += dx;
-            y0 += stepY;
+            y += stepY;
         }
     }
 }

@@ -17,8 +17,7 @@ void notify_parent(const Window& button) {
 void on_create(HWND hwnd) {
     Window* button = find_window(hwnd);
     const POINT origin = origin_in_top_level(*button);
-    const RECT rect = {origin.x, origin.y, origin.x + button->clientWidth,
-                       origin.y + button->clientHeight};
+    const RECT rect = rect_at(origin.x, origin.y, button->clientWidth, button->clientHeight);
     notify(&PlatformBackend::createButton, hwnd, top_level_of(hwnd), button->title.c_str(), rect,
            button->style);
 }

@@ -47,8 +47,7 @@ BOOL move_child(Window& window, RECT rect, bool repaint) {
     if (window.isButton) {
         const POINT origin = origin_in_top_level(window);
         notify(&PlatformBackend::moveButton, hwnd,
-               RECT{origin.x, origin.y, origin.x + window.clientWidth,
-                    origin.y + window.clientHeight});
+               rect_at(origin.x, origin.y, window.clientWidth, window.clientHeight));
     }
     if (resized) {
         call_procedure(hwnd, WM_SIZE, 0,
@@ -83,41 +82,42 @@ BOOL WINAPI GetWindowRect(HWND hwnd, LPRECT rect) {
         *rect = window->rect;
     } else {
         const POINT origin = origin_on_screen(*window);
-        *rect = RECT{origin.x, origin.y, origin.x + window->clientWidth,
-                     origin.y + window->clientHeight};
+        *rect = rect_at(origin.x, origin.y, window->clientWidth, window->clientHeight);
     }
     return TRUE;
 }
 
 // A null window stands for the screen. Returns the horizontal shift in the low 16 bits and
-// the vertical one in the high 16 bits, as Win32 does; 0 when a handle is bad.
+// the vertical one in the high 16 bits, as Win32 does; 0 when a handle is bad. The shift is
+// worked out in 64 bits and a point it would carry past the range of LONG stops at its end.
 int WINAPI MapWindowPoints(HWND from, HWND to, LPPOINT points, UINT count) {
-    POINT fromOrigin = {0, 0};
-    POINT toOrigin = {0, 0};
+    WideOrigin fromOrigin = {0, 0};
+    WideOrigin toOrigin = {0, 0};
     if (from != nullptr) {
         Window* window = find_window(from);
         if (window == nullptr) {
             return 0;
         }
-        fromOrigin = origin_on_screen(*window);
+        fromOrigin = wide_origin_on_screen(*window);
     }
     if (to != nullptr) {
         Window* window = find_window(to);
         if (window == nullptr) {
             return 0;
         }
-        toOrigin = origin_on_screen(*window);
+        toOrigin = wide_origin_on_screen(*window);
     }
     if (points == nullptr && count > 0) {
         return 0;
     }
-    const LONG dx = fromOrigin.x - toOrigin.x;
-    const LONG dy = fromOrigin.y - toOrigin.y;
+    const long long dx = fromOrigin.x - toOrigin.x;
+    const long long dy = fromOrigin.y - toOrigin.y;
     for (UINT i = 0; i < count; ++i) {
-        points[i].x += dx;
-        points[i].y += dy;
+        points[i].x = saturate_coordinate(points[i].x + dx);
+        points[i].y = saturate_coordinate(points[i].y + dy);
     }
-    return static_cast<int>(static_cast<DWORD>(MAKELONG(dx, dy)));
+    return static_cast<int>(static_cast<DWORD>(
+        MAKELONG(static_cast<WORD>(dx & 0xFFFF), static_cast<WORD>(dy & 0xFFFF))));
 }
 
 // A top-level window's outer frame goes to the backend, which reports the client size back;

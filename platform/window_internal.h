@@ -140,8 +140,14 @@ bool is_descendant(HWND hwnd, HWND ancestor);  // also true for hwnd == ancestor
 // Visible, with every ancestor visible: windows that can be painted.
 bool is_drawable(const Window& window);
 // Where a window's client (0, 0) lies on its top-level's client area, and on the screen.
+// Worked out in 64 bits; a coordinate beyond the range of LONG stops at its end (Win32 says
+// nothing of windows placed that far, and wrapping around would put them on the far side).
 POINT origin_in_top_level(const Window& window);
 POINT origin_on_screen(const Window& window);
+struct WideOrigin {
+    long long x, y;
+};
+WideOrigin wide_origin_on_screen(const Window& window);  // before it stops at LONG's ends
 // The part of the top-level's client area that a window's client area can draw on.
 RECT visible_client_in_top_level(const Window& window);
 
@@ -191,13 +197,14 @@ void destroy_menu_tree(HMENU menu);
 bool find_menu_item(HMENU menu, UINT item, UINT flags, Menu** owner, std::size_t* index);
 HMENU root_menu(HMENU menu);
 
-// Rectangles.
+// Rectangles, and coordinates that stop at the ends of LONG's range rather than wrap.
+LONG saturate_coordinate(long long value);
 bool rect_empty(const RECT& r);
 RECT rect_intersect(const RECT& a, const RECT& b);
 RECT rect_union(const RECT& a, const RECT& b);
 RECT rect_offset(const RECT& r, int dx, int dy);
 bool rect_contains(const RECT& r, int x, int y);
-RECT rect_at(int x, int y, int width, int height);
+RECT rect_at(int x, int y, int width, int height);  // far edges saturate too
 
 // The tick count's test override, and a fresh reading of the environment next time.
 void set_tick_override(std::uint32_t value);

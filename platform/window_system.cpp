@@ -84,8 +84,10 @@ bool is_drawable(const Window& window) {
     return true;
 }
 
-POINT origin_in_top_level(const Window& window) {
-    POINT origin = {0, 0};
+namespace {
+
+WideOrigin wide_origin_in_top_level(const Window& window) {
+    WideOrigin origin = {0, 0};
     for (const Window* w = &window; w != nullptr && !is_top_level(*w); w = find_window(w->parent)) {
         origin.x += w->rect.left;
         origin.y += w->rect.top;
@@ -93,12 +95,26 @@ POINT origin_in_top_level(const Window& window) {
     return origin;
 }
 
+POINT saturated(WideOrigin origin) {
+    return POINT{saturate_coordinate(origin.x), saturate_coordinate(origin.y)};
+}
+
+}  // namespace
+
+POINT origin_in_top_level(const Window& window) {
+    return saturated(wide_origin_in_top_level(window));
+}
+
+POINT origin_on_screen(const Window& window) {
+    return saturated(wide_origin_on_screen(window));
+}
+
 // The client area's place inside the outer frame is not reported by backends; borders are
 // taken as equal on the left, right and bottom, with the caption and menu bar on top, which is
 // how a Win32 frame is laid out.
-POINT origin_on_screen(const Window& window) {
+WideOrigin wide_origin_on_screen(const Window& window) {
     const Window* top = find_top_level(window.handle);
-    POINT origin = origin_in_top_level(window);
+    WideOrigin origin = wide_origin_in_top_level(window);
     if (top == nullptr) {
         return origin;
     }
@@ -106,19 +122,17 @@ POINT origin_on_screen(const Window& window) {
     const int outerHeight = top->rect.bottom - top->rect.top;
     const int side = std::max(0, (outerWidth - top->clientWidth) / 2);
     const int topEdge = std::max(0, outerHeight - top->clientHeight - side);
-    origin.x += top->rect.left + side;
-    origin.y += top->rect.top + topEdge;
+    origin.x += static_cast<long long>(top->rect.left) + side;
+    origin.y += static_cast<long long>(top->rect.top) + topEdge;
     return origin;
 }
 
 RECT visible_client_in_top_level(const Window& window) {
     const POINT origin = origin_in_top_level(window);
-    RECT visible = {origin.x, origin.y, origin.x + window.clientWidth,
-                    origin.y + window.clientHeight};
+    RECT visible = rect_at(origin.x, origin.y, window.clientWidth, window.clientHeight);
     for (const Window* w = find_window(window.parent); w != nullptr; w = find_window(w->parent)) {
         const POINT o = origin_in_top_level(*w);
-        visible =
-            rect_intersect(visible, RECT{o.x, o.y, o.x + w->clientWidth, o.y + w->clientHeight});
+        visible = rect_intersect(visible, rect_at(o.x, o.y, w->clientWidth, w->clientHeight));
     }
     return visible;
 }
@@ -169,15 +183,21 @@ RECT rect_union(const RECT& a, const RECT& b) {
                 std::max(a.bottom, b.bottom)};
 }
 
+LONG saturate_coordinate(long long value) {
+    return static_cast<LONG>(std::clamp<long long>(value, INT_MIN, INT_MAX));
+}
+
 RECT rect_offset(const RECT& r, int dx, int dy) {
-    return RECT{r.left + dx, r.top + dy, r.right + dx, r.bottom + dy};
+    const auto shift = [](LONG v, int by) {
+        return saturate_coordinate(static_cast<long long>(v) + by);
+    };
+    return RECT{shift(r.left, dx), shift(r.top, dy), shift(r.right, dx), shift(r.bottom, dy)};
 }
 
 // Negative sizes count as 0; a far edge beyond the range of LONG stops at its end.
 RECT rect_at(int x, int y, int width, int height) {
     const auto edge = [](int from, int size) {
-        const long long far = static_cast<long long>(from) + std::max(0, size);
-        return static_cast<LONG>(std::clamp<long long>(far, INT_MIN, INT_MAX));
+        return saturate_coordinate(static_cast<long long>(from) + std::max(0, size));
     };
     return RECT{x, y, edge(x, width), edge(y, height)};
 }

@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -446,6 +449,97 @@ TEST(GdiFixtures, EveryReferencePictureIsRedrawnPixelForPixel) {
     EXPECT_TRUE(DeleteObject(run.blackPen));
     PlatformDeleteWindowDC(run.screen);
     EXPECT_EQ(CountsDifference(before, PlatformLiveGdiObjects()), "");
+}
+
+// A line on a white 400 x 400 window surface through a DC with the given origin and clip
+// (surface coordinates), in black; the whole surface read back.
+Picture DrawLineOnSurface(POINT from, POINT to, POINT origin, RECT clip) {
+    constexpr int kSide = 400;
+    HBITMAP surface = PlatformCreateWindowSurface(kSide, kSide);
+    HDC dc = PlatformCreateWindowDC(nullptr, surface, origin.x, origin.y, clip);
+    SelectObject(dc, GetStockObject(BLACK_PEN));
+    MoveToEx(dc, from.x, from.y, nullptr);
+    LineTo(dc, to.x, to.y);
+    PlatformDeleteWindowDC(dc);
+    Picture image = ReadBitmap(surface, kSide, kSide);
+    DeleteObject(surface);
+    return image;
+}
+
+// A clipped line keeps the steps of the whole line. Each line runs through (200, 200) along
+// n * (a, b): once with its ends inside the surface and nothing clipped, which is the
+// reference, then through a small clip box with those ends and with ends near the limits of
+// int (the walk repeats every (a, b), so its pixels near the middle are the same), also
+// through a DC whose origin is not 0.
+TEST(GdiLines, ClippedAndUnclippedLinesAgreeOnTheVisiblePixels) {
+    constexpr int kCentre = 200;
+    const RECT everywhere = {0, 0, 400, 400};
+    const RECT clip = {150, 160, 231, 250};
+    struct Direction {
+        int a, b;
+    };
+    const Direction directions[] = {{7, 3},   {3, 7},  {1, 1},    {-5, 2},  {2, -9},
+                                    {13, 12}, {97, 1}, {-4, -11}, {-1, 30}, {-6, -6}};
+    for (const Direction& d : directions) {
+        const int longer = std::max(std::abs(d.a), std::abs(d.b));
+        const auto ends = [&](int n, POINT origin) {
+            return std::pair<POINT, POINT>{
+                {kCentre - n * d.a - origin.x, kCentre - n * d.b - origin.y},
+                {kCentre + n * d.a - origin.x, kCentre + n * d.b - origin.y}};
+        };
+        const int near = 190 / longer;
+        const int far = (INT_MAX - 2 * kCentre) / longer;
+        const auto [refFrom, refTo] = ends(near, {0, 0});
+        Picture expected = DrawLineOnSurface(refFrom, refTo, {0, 0}, everywhere);
+        for (int y = 0; y < expected.height; ++y) {
+            for (int x = 0; x < expected.width; ++x) {
+                if (x < clip.left || x >= clip.right || y < clip.top || y >= clip.bottom) {
+                    expected.rgb[static_cast<std::size_t>(y) * expected.width + x] = 0xFFFFFF;
+                }
+            }
+        }
+        for (int n : {near, far}) {
+            for (POINT origin : {POINT{0, 0}, POINT{30, -40}}) {
+                const auto [from, to] = ends(n, origin);
+                SCOPED_TRACE(testing::Message() << "direction (" << d.a << ", " << d.b << ") from ("
+                                                << from.x << ", " << from.y << ") to (" << to.x
+                                                << ", " << to.y << "), origin " << origin.x);
+                EXPECT_EQ(PictureDifferences(expected, DrawLineOnSurface(from, to, origin, clip)),
+                          "");
+            }
+        }
+    }
+}
+
+// Lines whose ends lie as far out as int reaches, worked out by hand: from (INT_MIN, INT_MIN)
+// to (INT_MAX, INT_MAX - 1) the walk is at y = x - 1 across the surface, and from (0, 0) to
+// (10^8, 1) it steps down only halfway, at x = 5 * 10^7.
+TEST(GdiLines, LinesWithFarOffEndsDrawTheirVisiblePart) {
+    struct Case {
+        const char* name;
+        POINT from, to;
+        int rowOffset;  // y - x of the pixels drawn, or -1000 for y = 0
+    };
+    const Case cases[] = {
+        {"corner to corner", {INT_MIN, INT_MIN}, {INT_MAX, INT_MAX - 1}, -1},
+        {"almost flat", {0, 0}, {100000000, 1}, -1000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Picture expected;
+        expected.width = 400;
+        expected.height = 400;
+        expected.rgb.assign(400 * 400, 0xFFFFFF);
+        for (int x = 0; x < 400; ++x) {
+            const int y = c.rowOffset == -1000 ? 0 : x + c.rowOffset;
+            if (y >= 0 && y < 400) {
+                expected.rgb[static_cast<std::size_t>(y) * 400 + x] = 0x000000;
+            }
+        }
+        EXPECT_EQ(
+            PictureDifferences(expected, DrawLineOnSurface(c.from, c.to, {0, 0}, {0, 0, 400, 400})),
+            "");
+    }
 }
 
 }  // namespace

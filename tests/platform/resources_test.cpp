@@ -463,11 +463,13 @@ protected:
     void Write(const std::string& name, const std::string& content) {
         std::ofstream(dir_ / name, std::ios::binary) << content;
     }
-    RunResult Compile(const std::string& script) {
+    // `options` go on the command line as they stand, before the script.
+    RunResult Compile(const std::string& script, const std::string& options = "") {
         Write("test.rc", script);
-        std::string command = std::string("'") + VEXAPEG_RC_COMPILER + "' -I '" + VEXAPEG_RES_DIR +
-                              "/../platform/include' -o '" + (dir_ / "out.cpp").string() + "' '" +
-                              (dir_ / "test.rc").string() + "' 2>&1";
+        std::string command = std::string("'") + VEXAPEG_RC_COMPILER + "' " + options + " -I '" +
+                              VEXAPEG_RES_DIR + "/../platform/include' -o '" +
+                              (dir_ / "out.cpp").string() + "' '" + (dir_ / "test.rc").string() +
+                              "' 2>&1";
         RunResult result{-1, ""};
         FILE* pipe = popen(command.c_str(), "r");
         if (pipe == nullptr) {
@@ -498,17 +500,49 @@ std::string bmp_header_only(int bits) {
     return b + std::string(32 * 32 * 3, '\0');
 }
 
+std::string repeated(const std::string& text, int count) {
+    std::string out;
+    for (int i = 0; i < count; ++i) {
+        out += text;
+    }
+    return out;
+}
+
+// MACRO0 names MACRO1, and so on, `depth` deep.
+std::string macro_chain(int depth) {
+    std::string out;
+    for (int i = 0; i < depth; ++i) {
+        out += "#define MACRO" + std::to_string(i) + " MACRO" + std::to_string(i + 1) + "\n";
+    }
+    return out + "#define MACRO" + std::to_string(depth) + " 1\n";
+}
+
+// Each of `depth` macros names the next one ten times: 10^depth tokens.
+std::string macro_tenfold(int depth) {
+    std::string out;
+    for (int i = 0; i < depth; ++i) {
+        out +=
+            "#define TEN" + std::to_string(i) + repeated(" TEN" + std::to_string(i + 1), 10) + "\n";
+    }
+    return out + "#define TEN" + std::to_string(depth) + " 1\n";
+}
+
 TEST_F(ResourceCompiler, ReportsABrokenScriptWithFileLineAndReason) {
     Write("bad.bmp", "this is not a bitmap");
     Write("deep.bmp", bmp_header_only(24));
+    std::string tall = bmp_header_only(1);
+    tall.replace(22, 4, std::string("\0\0\0\x80", 4));  // height -2^31: top-down, no size
+    Write("tall.bmp", tall);
     Write("broken.h", "#define FINE 1\n#error stop here\n");
     struct Case {
         const char* name;
-        const char* script;
+        std::string script;
         const char* file;
         int line;
         const char* reason;
+        const char* options = "";
     };
+    const std::string min64 = "(-65536*65536*65536*32768)";  // INT64_MIN, reached exactly
     const Case cases[] = {
         {"unterminated string", "1 MENU\nBEGIN\n  POPUP \"&File\nEND\n", "test.rc", 3,
          "unterminated string"},
@@ -541,11 +575,34 @@ TEST_F(ResourceCompiler, ReportsABrokenScriptWithFileLineAndReason) {
         {"#else twice", "#if 1\n#else\n#else\n#endif\n", "test.rc", 3, "#else after #else"},
         {"unterminated comment", "1 MENU /* menu\nBEGIN\nEND\n", "test.rc", 1,
          "unterminated comment"},
+        {"bitmap height -2^31", "1 BITMAP \"tall.bmp\"\n", "test.rc", 1,
+         "bad size 32 x 2147483648"},
+        {"product past 64 bits in #if", "#if (65536*65536*65536*32768)/-1\n#endif\n", "test.rc", 1,
+         "arithmetic overflow in 281474976710656 * 32768 (values are signed 64-bit)"},
+        {"INT64_MIN / -1 in a command id",
+         "1 MENU\nBEGIN\n MENUITEM \"&A\", " + min64 + "/-1\nEND\n", "test.rc", 3,
+         "arithmetic overflow in -9223372036854775808 / -1"},
+        {"negated INT64_MIN", "#if -" + min64 + "\n#endif\n", "test.rc", 1,
+         "arithmetic overflow in -(-9223372036854775808)"},
+        {"sum past 64 bits from -D", "#if BIG + BIG\n#endif\n", "test.rc", 1,
+         "arithmetic overflow in 4611686018427387904 + 4611686018427387904",
+         "-D 'BIG=(65536*65536*65536*16384)'"},
+        {"popups 65 deep", "1 MENU\nBEGIN\n" + repeated("POPUP \"p\"\nBEGIN\n", 65), "test.rc", 130,
+         "menu nested too deeply"},
+        {"version blocks 65 deep",
+         "1 VERSIONINFO\nBEGIN\n" + repeated("BLOCK \"b\"\nBEGIN\n", 64) + "\n", "test.rc", 130,
+         "version block nested too deeply"},
+        {"macro chain 300 deep", macro_chain(300) + "#if MACRO0\n#endif\n", "test.rc", 302,
+         "macros nested too deeply"},
+        {"parentheses 300 deep", "#if " + repeated("(", 300) + "1" + repeated(")", 300) + "\n",
+         "test.rc", 1, "expression nested too deeply"},
+        {"macros that multiply tenfold", macro_tenfold(6) + "#if TEN0\n#endif\n", "test.rc", 8,
+         "the line has more than 65536 tokens after macro expansion"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         fs::remove(dir_ / "out.cpp");
-        RunResult result = Compile(c.script);
+        RunResult result = Compile(c.script, c.options);
         EXPECT_EQ(result.status, 1) << result.output;
         std::string prefix = (dir_ / c.file).string() + ":" + std::to_string(c.line) + ": error: ";
         EXPECT_EQ(result.output.rfind(prefix, 0), 0u) << result.output;
@@ -556,12 +613,13 @@ TEST_F(ResourceCompiler, ReportsABrokenScriptWithFileLineAndReason) {
 
 TEST_F(ResourceCompiler, AcceptsTheScriptLanguageTheProjectUses) {
     // Conditionals, macros built of macros, NOT in styles, braces for BEGIN and END,
-    // keywords in any case, old memory options and a skipped version block.
+    // keywords in any case, old memory options and a skipped version block; INT64_MIN % -1
+    // is 0, the one remainder whose quotient would not fit.
     const char* script =
         "#include <windows.h>\n"
         "#define BASE 200\n"
         "#define ITEM_ID (BASE + 5)\n"
-        "#if defined(RC_INVOKED) && BASE > 100\n"
+        "#if defined(RC_INVOKED) && BASE > 100 && (-65536*65536*65536*32768) % -1 == 0\n"
         "#define CHOSEN 7\n"
         "#elif 1\n"
         "#define CHOSEN 8\n"

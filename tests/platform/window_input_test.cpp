@@ -83,6 +83,29 @@ TEST_F(InputTest, TheCaptureGetsEverythingInItsOwnCoordinatesPackedAsWin32Packs)
 }
 
 // Capture held by a window of another top-level: the point goes through the screen.
+// Moves still waiting in the queue are merged only while the buttons stay as they were: a
+// release outside the window, with no capture, reaches no window but still parts the moves.
+TEST_F(InputTest, MovesOnEitherSideOfAButtonChangeBothArrive) {
+    HWND top = MakeTopLevel(0, 0, 300, 200);
+    PlatformMouseInput(top, WM_LBUTTONDOWN, 5, 5);
+    PlatformMouseInput(top, WM_MOUSEMOVE, 10, 10);
+    PlatformMouseInput(top, WM_LBUTTONUP, -5, 10);
+    PlatformMouseInput(top, WM_MOUSEMOVE, 12, 14);
+    Deliveries().clear();
+    TestPumpUntilIdle();
+    std::vector<Delivery> moves;
+    for (const Delivery& d : Deliveries()) {
+        if (d.message == WM_MOUSEMOVE) {
+            moves.push_back(d);
+        }
+    }
+    ASSERT_EQ(moves.size(), 2u);
+    EXPECT_EQ(moves[0].wParam, WPARAM{MK_LBUTTON});
+    EXPECT_EQ(moves[0].lParam, MAKELPARAM(10, 10));
+    EXPECT_EQ(moves[1].wParam, WPARAM{0});
+    EXPECT_EQ(moves[1].lParam, MAKELPARAM(12, 14));
+}
+
 TEST_F(InputTest, CaptureAcrossTopLevelsMapsThroughTheScreen) {
     HWND first = MakeTopLevel(0, 0, 300, 200);
     HWND second = MakeTopLevel(400, 100, 300, 200);

@@ -2,6 +2,7 @@
 // children drawing into the top-level's surface, what gets presented, and the sizes, places
 // and point mapping of windows under the null backend's frame.
 
+#include <climits>
 #include <iterator>
 
 #include "platform/backend.h"
@@ -315,6 +316,53 @@ TEST_F(PaintTest, MapWindowPointsShiftsAndReturnsTheShift) {
     MoveWindow(child, 0, 0, 5, 5, TRUE);
     GetWindowRect(child, &r);
     EXPECT_TRUE(Same(r, RECT{103, 72, 108, 77}));
+}
+
+// Windows moved to the ends of the coordinate range: shifts are worked out in 64 bits and a
+// coordinate that would pass the range of LONG stops at its end instead of wrapping.
+TEST_F(PaintTest, FarOffWindowsSaturateTheirCoordinatesInsteadOfWrapping) {
+    HWND top = MakeTopLevel(100, 50, 300, 200);  // client at (103, 72) on the screen
+    HWND far = MakeChild(top, 0, 0, 10, 10);
+    MoveWindow(far, INT_MAX - 5, INT_MAX - 5, 10, 10, FALSE);
+    HWND farther = MakeChild(far, INT_MAX - 5, 0, 10, 10);
+    HWND low = MakeChild(top, 0, 0, 10, 10);
+    MoveWindow(low, INT_MIN, INT_MIN + 1, 10, 10, FALSE);
+    HWND lower = MakeChild(low, -10, 0, 10, 10);
+    const LONG kMax = INT_MAX;
+    const LONG kMin = INT_MIN;
+    struct Case {
+        const char* name;
+        HWND from;
+        HWND to;
+        POINT point;
+        POINT expected;
+    };
+    const Case cases[] = {
+        {"far to top", far, top, {5, -5}, {kMax, kMax - 10}},
+        {"top to far", top, far, {5, -5}, {10 - kMax, -kMax}},
+        {"far to screen", far, nullptr, {0, 0}, {kMax, kMax}},
+        {"screen to far", nullptr, far, {0, 0}, {kMin, kMin}},
+        {"farther to top", farther, top, {0, 0}, {kMax, kMax - 5}},
+        {"low to screen", low, nullptr, {-200, 0}, {kMin, kMin + 1 + 72}},
+        {"lower to top", lower, top, {0, 0}, {kMin, kMin + 1}},
+        {"far to low", far, low, {0, 0}, {kMax, kMax}},
+        {"low to far", low, far, {1, 1}, {kMin, kMin}},
+    };
+    for (const Case& c : cases) {
+        POINT point = c.point;
+        MapWindowPoints(c.from, c.to, &point, 1);
+        EXPECT_EQ(point.x, c.expected.x) << c.name;
+        EXPECT_EQ(point.y, c.expected.y) << c.name;
+    }
+    POINT point = {0, 0};
+    EXPECT_EQ(MapWindowPoints(far, top, &point, 1),
+              static_cast<int>(static_cast<DWORD>(MAKELONG(0xFFFA, 0xFFFA))))
+        << "the low 16 bits of the shift INT_MAX - 5";
+    RECT r;
+    GetWindowRect(far, &r);
+    EXPECT_TRUE(Same(r, RECT{kMax, kMax, kMax, kMax}));
+    GetWindowRect(low, &r);
+    EXPECT_TRUE(Same(r, RECT{kMin + 103, kMin + 1 + 72, kMin + 113, kMin + 1 + 82}));
 }
 
 }  // namespace

@@ -211,6 +211,22 @@ TEST_F(DraggingTest, PressesThatGiveUpNoPegSendNothing) {
     EXPECT_EQ(PlayerRow(0).holes, (Code{1, 0, 0, 0}));
 }
 
+// The code-setting row has four holes; a press past them (its x 200 to 249 would be a fifth
+// hole's) starts no drag and leaves the row's marker, stored right after the holes, alone.
+TEST_F(DraggingTest, CodeSettingRowPressPastItsFourthHoleTakesNothing) {
+    ASSERT_EQ(Game().currentRow, -1);
+    const int marker = CodeRow().feedback[0];
+    ASSERT_EQ(marker, 3);
+    MessageLog log;
+    log.Start();
+    SendMessageA(Parts().codeSettingRowWindow, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(205, 20));
+    log.Stop();
+    EXPECT_EQ(Game().dragColor, 0);
+    EXPECT_EQ(log.Count(main_, UM_PICK_UP_PEG), 0);
+    EXPECT_EQ(CodeRow().feedback[0], marker);
+    EXPECT_EQ(CodeRow().holes, (Code{0, 0, 0, 0}));
+}
+
 // A peg drawn for its press point stands exactly where it stood: the frame after a move to
 // the press point itself equals the frame before the press, wherever in the band or the hole's
 // 50-pixel column the press was, margins included.

@@ -6,10 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "core/code.h"
+#include "res/resource.h"
 #include "tests/ui/ui_test_support.h"
 #include "ui/board_row_window.h"
 #include "ui/computer_row_window.h"
@@ -128,13 +130,14 @@ TEST_F(TurnChainTest, RowShowsTheFeedbackOfItsGuess) {
     const Case cases[] = {
         {{1, 2, 4, 3}, {1, 2, 3, 4}, {2, 2, 1, 1}}, {{1, 2, 3, 4}, {5, 6, 1, 2}, {1, 1, 0, 0}},
         {{1, 2, 3, 4}, {4, 3, 2, 1}, {1, 1, 1, 1}}, {{2, 4, 6, 1}, {3, 5, 1, 6}, {1, 1, 0, 0}},
-        {{6, 5, 3, 1}, {6, 5, 3, 1}, {2, 2, 2, 2}},
+        {{1, 2, 3, 4}, {1, 2, 3, 5}, {2, 2, 2, 0}}, {{6, 5, 3, 1}, {6, 5, 3, 1}, {2, 2, 2, 2}},
     };
-    StartProgram(TicksWithoutComputerWin(5));
+    constexpr int kRows = static_cast<int>(std::size(cases));
+    StartProgram(TicksWithoutComputerWin(kRows));
     ClickRandom();
     GameOverWatcher watcher;
     watcher.Start();
-    for (int row = 0; row < 5; ++row) {
+    for (int row = 0; row < kRows; ++row) {
         const Case& c = cases[row];
         std::uintptr_t wParam;
         std::intptr_t lParam;
@@ -145,7 +148,8 @@ TEST_F(TurnChainTest, RowShowsTheFeedbackOfItsGuess) {
         const RowState& shown =
             watcher.Snapshots().empty() ? PlayerRow(row) : watcher.Snapshots()[0].playerRows[row];
         EXPECT_EQ(shown.feedback, c.feedback) << "row " << row;
-        EXPECT_EQ(log.Count(main_, UM_GAME_OVER), IsFourBlacks(c.feedback) ? 1 : 0);
+        const bool fourBlacks = c.feedback == Feedback{2, 2, 2, 2};  // by hand, not the core's
+        EXPECT_EQ(log.Count(main_, UM_GAME_OVER), fourBlacks ? 1 : 0);
     }
     watcher.Stop();
     EXPECT_EQ(watcher.Snapshots().size(), 1u);
@@ -303,6 +307,44 @@ TEST_F(TurnChainTest, InputWhileGameOverBoxIsOpenGivesNoSecondBoxOrGame) {
             EXPECT_EQ(frame[300 * kBackBufferWidth + 150], PegPixel(2, 16, 16));
         }
     }
+}
+
+// With the computer off the box opens after the tenth row, when there is no row 10: a drag
+// the player ends on the board's bottom edge meanwhile (y 450, just past the last row) must
+// reach no row window.
+TEST_F(TurnChainTest, DropOnTheBoardsBottomEdgeWhileGameOverBoxIsOpenReachesNoRow) {
+    static HWND window;
+    static int dragColorInside;
+    window = main_;
+    dragColorInside = 0;
+    TestChooseMenu(main_, IDM_PLAY_VS_COMPUTER);
+    ASSERT_FALSE(Game().playVsComputer);
+    ASSERT_EQ(Game().currentRow, 0);
+    const Code secret = Game().computerCode;
+    for (int row = 0; row < 9; ++row) {
+        PlayRow(NonWinningGuess(secret, row));
+    }
+    GameOverWatcher watcher;
+    watcher.SetActionInsideBox(
+        [](void*) {
+            const POINT from = PaletteCentre(2);
+            TestPressMouse(window, from.x, from.y);
+            dragColorInside = MainGame()->dragColor;
+            TestReleaseMouse(window, 100, 450);
+        },
+        nullptr);
+    watcher.Start();
+    MessageLog log;
+    PlayRowLoggingLastPeg(NonWinningGuess(secret, 9), &log);
+    watcher.Stop();
+    ASSERT_EQ(watcher.Snapshots().size(), 1u);
+    EXPECT_EQ(watcher.Snapshots()[0].game.currentRow, kBoardRows);
+    EXPECT_EQ(dragColorInside, 2) << "the press inside the box starts a drag";
+    int drops = 0;
+    for (const std::string& step : log.PrivateChain()) {
+        drops += step.rfind("DROP_PEG>", 0) == 0 ? 1 : 0;
+    }
+    EXPECT_EQ(drops, 1) << "only the tenth row's own last peg";
 }
 
 // Exit chosen while the box is open destroys the window inside its own paint; when the box

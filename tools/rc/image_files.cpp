@@ -15,14 +15,14 @@ constexpr int kMaxSide = 4096;
 struct Bytes {
     const std::vector<std::uint8_t>& data;
 
-    bool Has(std::size_t offset, std::size_t count) const {
+    bool has(std::size_t offset, std::size_t count) const {
         return offset <= data.size() && count <= data.size() - offset;
     }
-    std::uint32_t U16(std::size_t offset) const {
+    std::uint32_t u16(std::size_t offset) const {
         return static_cast<std::uint32_t>(data[offset] | data[offset + 1] << 8);
     }
-    std::uint32_t U32(std::size_t offset) const { return U16(offset) | U16(offset + 2) << 16; }
-    std::int32_t I32(std::size_t offset) const { return static_cast<std::int32_t>(U32(offset)); }
+    std::uint32_t u32(std::size_t offset) const { return u16(offset) | u16(offset + 2) << 16; }
+    std::int32_t i32(std::size_t offset) const { return static_cast<std::int32_t>(u32(offset)); }
 };
 
 bool read_bytes(const std::string& path, std::vector<std::uint8_t>* bytes, std::string* reason) {
@@ -45,20 +45,20 @@ bool fail(std::string* reason, const std::string& text) {
 // counts the image and its mask, and the mask follows the rows.
 bool decode_dib(const Bytes& in, std::size_t header, std::size_t pixels, bool icon, Image* image,
                 std::string* reason) {
-    if (!in.Has(header, 40)) {
+    if (!in.has(header, 40)) {
         return fail(reason, "the file ends inside the bitmap header");
     }
-    std::uint32_t headerSize = in.U32(header);
+    std::uint32_t headerSize = in.u32(header);
     if (headerSize != 40) {
         return fail(reason, "only 40-byte bitmap info headers are supported, found " +
                                 std::to_string(headerSize));
     }
-    std::int32_t width = in.I32(header + 4);
-    std::int32_t height = in.I32(header + 8);
-    std::uint32_t planes = in.U16(header + 12);
-    std::uint32_t bits = in.U16(header + 14);
-    std::uint32_t compression = in.U32(header + 16);
-    std::uint32_t colorsUsed = in.U32(header + 32);
+    std::int32_t width = in.i32(header + 4);
+    std::int32_t height = in.i32(header + 8);
+    std::uint32_t planes = in.u16(header + 12);
+    std::uint32_t bits = in.u16(header + 14);
+    std::uint32_t compression = in.u32(header + 16);
+    std::uint32_t colorsUsed = in.u32(header + 32);
     if (planes != 1) {
         return fail(reason, "the bitmap must have one plane");
     }
@@ -73,10 +73,13 @@ bool decode_dib(const Bytes& in, std::size_t header, std::size_t pixels, bool ic
     if (icon && (height <= 0 || height % 2 != 0)) {
         return fail(reason, "an icon image's height must count its mask");
     }
-    std::int32_t rows = icon ? height / 2 : (height < 0 ? -height : height);
-    if (width <= 0 || width > kMaxSide || rows <= 0 || rows > kMaxSide) {
-        return fail(reason, "bad size " + std::to_string(width) + " x " + std::to_string(rows));
+    // In 64 bits, since a top-down height of -2^31 has no positive 32-bit counterpart.
+    std::int64_t height64 = height;
+    std::int64_t rows64 = icon ? height64 / 2 : (height64 < 0 ? -height64 : height64);
+    if (width <= 0 || width > kMaxSide || rows64 <= 0 || rows64 > kMaxSide) {
+        return fail(reason, "bad size " + std::to_string(width) + " x " + std::to_string(rows64));
     }
+    std::int32_t rows = static_cast<std::int32_t>(rows64);
     std::uint32_t maxColors = 1u << bits;
     std::uint32_t colors = colorsUsed == 0 ? maxColors : colorsUsed;
     if (colors > maxColors) {
@@ -84,7 +87,7 @@ bool decode_dib(const Bytes& in, std::size_t header, std::size_t pixels, bool ic
                                 " bits can index");
     }
     std::size_t table = header + headerSize;
-    if (!in.Has(table, colors * 4)) {
+    if (!in.has(table, colors * 4)) {
         return fail(reason, "the file ends inside the colour table");
     }
     if (pixels == 0) {
@@ -94,8 +97,8 @@ bool decode_dib(const Bytes& in, std::size_t header, std::size_t pixels, bool ic
     std::size_t stride = (static_cast<std::size_t>(width) * bits + 31) / 32 * 4;
     std::size_t maskStride = (static_cast<std::size_t>(width) + 31) / 32 * 4;
     std::size_t mask = pixels + stride * static_cast<std::size_t>(rows);
-    if (!in.Has(pixels, stride * static_cast<std::size_t>(rows)) ||
-        (icon && !in.Has(mask, maskStride * static_cast<std::size_t>(rows)))) {
+    if (!in.has(pixels, stride * static_cast<std::size_t>(rows)) ||
+        (icon && !in.has(mask, maskStride * static_cast<std::size_t>(rows)))) {
         return fail(reason, "the file ends inside the pixel rows");
     }
 
@@ -131,10 +134,10 @@ bool decode_dib(const Bytes& in, std::size_t header, std::size_t pixels, bool ic
 
 bool DecodeBitmap(const std::vector<std::uint8_t>& bytes, Image* image, std::string* reason) {
     Bytes in{bytes};
-    if (!in.Has(0, 14) || bytes[0] != 'B' || bytes[1] != 'M') {
+    if (!in.has(0, 14) || bytes[0] != 'B' || bytes[1] != 'M') {
         return fail(reason, "not a .bmp file");
     }
-    std::uint32_t pixels = in.U32(10);
+    std::uint32_t pixels = in.u32(10);
     if (pixels < 14 + 40 || pixels >= bytes.size()) {
         return fail(reason, "the pixel offset points outside the file");
     }
@@ -149,14 +152,14 @@ bool ReadBitmapFile(const std::string& path, Image* image, std::string* reason) 
 bool DecodeIcon(const std::vector<std::uint8_t>& bytes, std::vector<Image>* images,
                 std::string* reason) {
     Bytes in{bytes};
-    if (!in.Has(0, 6) || in.U16(0) != 0 || in.U16(2) != 1) {
+    if (!in.has(0, 6) || in.u16(0) != 0 || in.u16(2) != 1) {
         return fail(reason, "not an .ico file");
     }
-    std::uint32_t count = in.U16(4);
+    std::uint32_t count = in.u16(4);
     if (count == 0) {
         return fail(reason, "the icon holds no image");
     }
-    if (!in.Has(6, count * 16)) {
+    if (!in.has(6, count * 16)) {
         return fail(reason, "the file ends inside the icon directory");
     }
     images->clear();
@@ -164,14 +167,14 @@ bool DecodeIcon(const std::vector<std::uint8_t>& bytes, std::vector<Image>* imag
         std::size_t entry = 6 + i * 16;
         int width = bytes[entry] == 0 ? 256 : bytes[entry];
         int height = bytes[entry + 1] == 0 ? 256 : bytes[entry + 1];
-        std::uint32_t size = in.U32(entry + 8);
-        std::uint32_t offset = in.U32(entry + 12);
+        std::uint32_t size = in.u32(entry + 8);
+        std::uint32_t offset = in.u32(entry + 12);
         std::string which = "image " + std::to_string(i + 1) + ": ";
-        if (!in.Has(offset, size)) {
+        if (!in.has(offset, size)) {
             return fail(reason, which + "it lies outside the file");
         }
         static const std::uint8_t kPngSignature[] = {0x89, 'P', 'N', 'G'};
-        if (in.Has(offset, 4) && std::equal(kPngSignature, kPngSignature + 4, &bytes[offset])) {
+        if (in.has(offset, 4) && std::equal(kPngSignature, kPngSignature + 4, &bytes[offset])) {
             return fail(reason, which + "PNG images in icons are not supported");
         }
         std::vector<std::uint8_t> data(bytes.begin() + offset, bytes.begin() + offset + size);

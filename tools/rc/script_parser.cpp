@@ -5,6 +5,7 @@
 #include "tools/rc/script_parser.h"
 
 #include "tools/rc/image_files.h"
+#include "tools/rc/script_expression.h"
 
 #include <windows.h>
 
@@ -31,6 +32,10 @@ const ControlKind kControlKinds[] = {
     {"ICON", "STATIC", SS_ICON, true},
 };
 
+// Popups in a menu and blocks in a version resource nest no deeper, far beyond any real
+// script, so that a runaway script fails instead of exhausting the stack.
+constexpr int kMaxBlockDepth = 64;
+
 // Old memory options that may follow a resource type; they mean nothing to a modern loader.
 const char* const kMemoryOptions[] = {"PRELOAD", "LOADONCALL", "FIXED",  "MOVEABLE", "DISCARDABLE",
                                       "PURE",    "IMPURE",     "SHARED", "NONSHARED"};
@@ -47,34 +52,34 @@ class Parser {
 public:
     explicit Parser(ScriptSource* source) : source_(*source), tokens_(source->Tokens()) {}
 
-    CompiledResources Run() {
+    CompiledResources run() {
         while (pos_ < tokens_.size()) {
-            Statement();
+            statement();
         }
         return std::move(result_);
     }
 
 private:
-    const Token& Peek() const { return pos_ < tokens_.size() ? tokens_[pos_] : EndToken(); }
-    const Token& EndToken() const {
+    const Token& peek() const { return pos_ < tokens_.size() ? tokens_[pos_] : end_token(); }
+    const Token& end_token() const {
         static Token end;
         end = tokens_.empty() ? Token{} : tokens_.back();
         end.kind = Token::kEnd;
         end.text = "end of script";
         return end;
     }
-    const Token& Next() {
-        const Token& token = Peek();
+    const Token& next() {
+        const Token& token = peek();
         if (token.kind == Token::kEnd) {
-            Fail(token, "unexpected end of script");
+            fail(token, "unexpected end of script");
         }
         ++pos_;
         return tokens_[pos_ - 1];
     }
-    [[noreturn]] void Fail(const Token& at, const std::string& reason) const {
+    [[noreturn]] void fail(const Token& at, const std::string& reason) const {
         source_.Fail(at, reason);
     }
-    static std::string Describe(const Token& token) {
+    static std::string describe(const Token& token) {
         if (token.kind == Token::kEnd) {
             return "the end of the script";
         }
@@ -84,7 +89,7 @@ private:
         return "'" + token.text + "'";
     }
 
-    bool IsKeyword(const Token& token, const char* keyword) const {
+    bool is_keyword(const Token& token, const char* keyword) const {
         if (token.kind == Token::kIdentifier) {
             return upper(token.text) == keyword;
         }
@@ -94,90 +99,90 @@ private:
         return (token.text == "{" && std::string(keyword) == "BEGIN") ||
                (token.text == "}" && std::string(keyword) == "END");
     }
-    bool Accept(const char* keyword) {
-        if (!IsKeyword(Peek(), keyword)) {
+    bool accept(const char* keyword) {
+        if (!is_keyword(peek(), keyword)) {
             return false;
         }
         ++pos_;
         return true;
     }
-    const Token& Expect(const char* keyword, const std::string& context) {
-        if (!IsKeyword(Peek(), keyword)) {
-            Fail(Peek(),
-                 std::string(keyword) + " expected " + context + ", found " + Describe(Peek()));
+    const Token& expect(const char* keyword, const std::string& context) {
+        if (!is_keyword(peek(), keyword)) {
+            fail(peek(),
+                 std::string(keyword) + " expected " + context + ", found " + describe(peek()));
         }
-        return Next();
+        return next();
     }
-    bool AcceptComma() {
-        if (Peek().text != "," || Peek().kind != Token::kPunct) {
+    bool accept_comma() {
+        if (peek().text != "," || peek().kind != Token::kPunct) {
             return false;
         }
         ++pos_;
         return true;
     }
-    void ExpectComma(const std::string& context) {
-        if (!AcceptComma()) {
-            Fail(Peek(), "',' expected " + context + ", found " + Describe(Peek()));
+    void expect_comma(const std::string& context) {
+        if (!accept_comma()) {
+            fail(peek(), "',' expected " + context + ", found " + describe(peek()));
         }
     }
-    std::string ReadString(const std::string& what) {
-        if (Peek().kind != Token::kString) {
-            Fail(Peek(),
-                 what + " expected as a string in double quotes, found " + Describe(Peek()));
+    std::string read_string(const std::string& what) {
+        if (peek().kind != Token::kString) {
+            fail(peek(),
+                 what + " expected as a string in double quotes, found " + describe(peek()));
         }
-        return Next().text;
+        return next().text;
     }
-    std::int64_t ReadNumber(const std::string& what, std::int64_t low, std::int64_t high,
-                            UnknownIdentifiers unknown = UnknownIdentifiers::kError) {
-        const Token& at = Peek();
+    std::int64_t read_number(const std::string& what, std::int64_t low, std::int64_t high,
+                             UnknownIdentifiers unknown = UnknownIdentifiers::kError) {
+        const Token& at = peek();
         if (at.kind == Token::kEnd) {
-            Fail(at, what + " expected, found the end of the script");
+            fail(at, what + " expected, found the end of the script");
         }
         std::int64_t value = EvaluateExpression(source_, tokens_, &pos_, unknown);
         if (value < low || value > high) {
-            Fail(at, what + " " + std::to_string(value) + " is out of range " +
+            fail(at, what + " " + std::to_string(value) + " is out of range " +
                          std::to_string(low) + " to " + std::to_string(high));
         }
         return value;
     }
-    std::uint32_t ReadStyle(std::uint32_t style) {
+    std::uint32_t read_style(std::uint32_t style) {
         // `NOT x` takes bits away from what was set so far, defaults included.
         for (;;) {
-            bool clear = Accept("NOT");
+            bool clear = accept("NOT");
             // Read above the precedence of '|', which joins the terms here.
             std::int64_t bits =
                 EvaluateExpression(source_, tokens_, &pos_, UnknownIdentifiers::kError, 4);
             std::uint32_t value = static_cast<std::uint32_t>(bits);
             style = clear ? style & ~value : style | value;
-            if (Peek().kind != Token::kPunct || Peek().text != "|") {
+            if (peek().kind != Token::kPunct || peek().text != "|") {
                 return style;
             }
             ++pos_;
         }
     }
-    int ReadCoordinate(const std::string& what) {
-        return static_cast<int>(ReadNumber(what, -32768, 32767));
+    int read_coordinate(const std::string& what) {
+        return static_cast<int>(read_number(what, -32768, 32767));
     }
-    void SkipMemoryOptions() {
+    void skip_memory_options() {
         for (bool found = true; found;) {
             found = false;
             for (const char* option : kMemoryOptions) {
-                found = found || Accept(option);
+                found = found || accept(option);
             }
         }
     }
 
-    void Statement();
-    void Claim(const Token& at, const std::string& type, int id);
-    void MenuStatement(int id);
-    std::vector<MenuItem> MenuItems(const Token& begin);
-    std::uint32_t MenuOptions();
-    void DialogStatement(int id, bool extended);
-    DialogControl Control(const Token& keyword, const ControlKind& kind);
-    void BitmapStatement(int id, const Token& at);
-    void IconStatement(int id, const Token& at);
-    void VersionInfoStatement();
-    void VersionBlock(const Token& begin);
+    void statement();
+    void claim(const Token& at, const std::string& type, int id);
+    void menu_statement(int id);
+    std::vector<MenuItem> menu_items(const Token& begin, int depth);
+    std::uint32_t menu_options();
+    void dialog_statement(int id, bool extended);
+    DialogControl control(const Token& keyword, const ControlKind& kind);
+    void bitmap_statement(int id, const Token& at);
+    void icon_statement(int id, const Token& at);
+    void version_info_statement();
+    void version_block(const Token& begin, int depth);
 
     ScriptSource& source_;
     const std::vector<Token>& tokens_;
@@ -186,99 +191,102 @@ private:
     std::set<std::pair<std::string, int>> claimed_;
 };
 
-void Parser::Statement() {
-    const Token& first = Peek();
+void Parser::statement() {
+    const Token& first = peek();
     for (const char* statement : {"STRINGTABLE", "LANGUAGE", "CHARACTERISTICS", "VERSION"}) {
-        if (IsKeyword(first, statement)) {
-            Fail(first, std::string(statement) + " statements are not supported");
+        if (is_keyword(first, statement)) {
+            fail(first, std::string(statement) + " statements are not supported");
         }
     }
     if (first.kind == Token::kIdentifier) {
-        Fail(first, "'" + first.text +
+        fail(first, "'" + first.text +
                         "' is not defined; resources are named by numbers (see resource.h)");
     }
-    int id = static_cast<int>(ReadNumber("resource id", 1, 65535));
-    const Token& type = Next();
+    int id = static_cast<int>(read_number("resource id", 1, 65535));
+    const Token& type = next();
     if (type.kind == Token::kNumber) {  // a user-defined type: a file that Windows embeds
-        SkipMemoryOptions();
-        source_.FindResourceFile(ReadString("file name"), type);
+        skip_memory_options();
+        source_.FindResourceFile(read_string("file name"), type);
         return;
     }
     std::string keyword = type.kind == Token::kIdentifier ? upper(type.text) : "";
     if (keyword == "MENU") {
-        MenuStatement(id);
+        menu_statement(id);
     } else if (keyword == "DIALOG" || keyword == "DIALOGEX") {
-        Claim(type, "DIALOG", id);
-        DialogStatement(id, keyword == "DIALOGEX");
+        claim(type, "DIALOG", id);
+        dialog_statement(id, keyword == "DIALOGEX");
     } else if (keyword == "BITMAP") {
-        BitmapStatement(id, type);
+        bitmap_statement(id, type);
     } else if (keyword == "ICON") {
-        IconStatement(id, type);
+        icon_statement(id, type);
     } else if (keyword == "VERSIONINFO") {
-        VersionInfoStatement();
+        version_info_statement();
     } else if (!keyword.empty()) {
-        Fail(type, keyword + " resources are not supported");
+        fail(type, keyword + " resources are not supported");
     } else {
-        Fail(type,
-             "resource type expected after id " + std::to_string(id) + ", found " + Describe(type));
+        fail(type,
+             "resource type expected after id " + std::to_string(id) + ", found " + describe(type));
     }
 }
 
-void Parser::Claim(const Token& at, const std::string& type, int id) {
+void Parser::claim(const Token& at, const std::string& type, int id) {
     if (!claimed_.insert({type, id}).second) {
-        Fail(at, "duplicate " + type + " resource " + std::to_string(id));
+        fail(at, "duplicate " + type + " resource " + std::to_string(id));
     }
 }
 
-void Parser::MenuStatement(int id) {
-    Claim(tokens_[pos_ - 1], "MENU", id);
-    SkipMemoryOptions();
-    const Token& begin = Expect("BEGIN", "to open the menu");
-    result_.menus.push_back(Menu{id, MenuItems(begin)});
+void Parser::menu_statement(int id) {
+    claim(tokens_[pos_ - 1], "MENU", id);
+    skip_memory_options();
+    const Token& begin = expect("BEGIN", "to open the menu");
+    result_.menus.push_back(Menu{id, menu_items(begin, 1)});
 }
 
-std::vector<MenuItem> Parser::MenuItems(const Token& begin) {
+std::vector<MenuItem> Parser::menu_items(const Token& begin, int depth) {
+    if (depth > kMaxBlockDepth) {
+        fail(begin, "menu nested too deeply");
+    }
     std::vector<MenuItem> items;
     for (;;) {
-        if (Peek().kind == Token::kEnd) {
-            Fail(begin, "BEGIN without END");
+        if (peek().kind == Token::kEnd) {
+            fail(begin, "BEGIN without END");
         }
-        const Token& keyword = Next();
-        if (IsKeyword(keyword, "END")) {
+        const Token& keyword = next();
+        if (is_keyword(keyword, "END")) {
             return items;
         }
         MenuItem item;
-        if (IsKeyword(keyword, "MENUITEM")) {
-            if (Accept("SEPARATOR")) {
+        if (is_keyword(keyword, "MENUITEM")) {
+            if (accept("SEPARATOR")) {
                 item.flags = MF_SEPARATOR;
             } else {
-                item.text = ReadString("menu item text");
-                ExpectComma("after the menu item text");
-                item.id = static_cast<std::uint32_t>(ReadNumber("command id", 0, 65535));
-                item.flags = MenuOptions();
+                item.text = read_string("menu item text");
+                expect_comma("after the menu item text");
+                item.id = static_cast<std::uint32_t>(read_number("command id", 0, 65535));
+                item.flags = menu_options();
             }
-        } else if (IsKeyword(keyword, "POPUP")) {
-            item.text = ReadString("popup text");
-            item.flags = MF_POPUP | MenuOptions();
-            const Token& open = Expect("BEGIN", "to open the popup");
-            item.children = MenuItems(open);
+        } else if (is_keyword(keyword, "POPUP")) {
+            item.text = read_string("popup text");
+            item.flags = MF_POPUP | menu_options();
+            const Token& open = expect("BEGIN", "to open the popup");
+            item.children = menu_items(open, depth + 1);
         } else {
-            Fail(keyword, "MENUITEM, POPUP or END expected, found " + Describe(keyword));
+            fail(keyword, "MENUITEM, POPUP or END expected, found " + describe(keyword));
         }
         items.push_back(std::move(item));
     }
 }
 
-std::uint32_t Parser::MenuOptions() {
+std::uint32_t Parser::menu_options() {
     static const std::pair<const char*, std::uint32_t> kOptions[] = {
         {"CHECKED", MF_CHECKED}, {"GRAYED", MF_GRAYED}, {"INACTIVE", MF_DISABLED}};
     std::uint32_t flags = 0;
     for (;;) {
-        bool comma = AcceptComma();
-        const Token& token = Peek();
+        bool comma = accept_comma();
+        const Token& token = peek();
         bool matched = false;
         for (const auto& [name, flag] : kOptions) {
-            if (IsKeyword(token, name)) {
+            if (is_keyword(token, name)) {
                 flags |= flag;
                 matched = true;
             }
@@ -287,59 +295,59 @@ std::uint32_t Parser::MenuOptions() {
             ++pos_;
             continue;
         }
-        if (IsKeyword(token, "MENUBREAK") || IsKeyword(token, "MENUBARBREAK") ||
-            IsKeyword(token, "HELP")) {
-            Fail(token, "menu option " + token.text + " is not supported");
+        if (is_keyword(token, "MENUBREAK") || is_keyword(token, "MENUBARBREAK") ||
+            is_keyword(token, "HELP")) {
+            fail(token, "menu option " + token.text + " is not supported");
         }
         if (comma) {
-            Fail(token, "menu option expected, found " + Describe(token));
+            fail(token, "menu option expected, found " + describe(token));
         }
         return flags;
     }
 }
 
-void Parser::DialogStatement(int id, bool extended) {
-    SkipMemoryOptions();
+void Parser::dialog_statement(int id, bool extended) {
+    skip_memory_options();
     Dialog dialog;
     dialog.id = id;
-    dialog.x = ReadCoordinate("dialog x");
-    ExpectComma("after the dialog's x");
-    dialog.y = ReadCoordinate("dialog y");
-    ExpectComma("after the dialog's y");
-    dialog.cx = ReadCoordinate("dialog width");
-    ExpectComma("after the dialog's width");
-    dialog.cy = ReadCoordinate("dialog height");
-    if (extended && AcceptComma()) {
-        ReadNumber("help id", 0, 0xFFFFFFFFll);
+    dialog.x = read_coordinate("dialog x");
+    expect_comma("after the dialog's x");
+    dialog.y = read_coordinate("dialog y");
+    expect_comma("after the dialog's y");
+    dialog.cx = read_coordinate("dialog width");
+    expect_comma("after the dialog's width");
+    dialog.cy = read_coordinate("dialog height");
+    if (extended && accept_comma()) {
+        read_number("help id", 0, 0xFFFFFFFFll);
     }
 
     // Without a STYLE statement a dialog is a bordered popup with a system menu.
     dialog.style = WS_POPUP | WS_BORDER | WS_SYSMENU;
     bool hasCaption = false;
     for (;;) {
-        const Token& token = Peek();
-        if (IsKeyword(token, "BEGIN")) {
+        const Token& token = peek();
+        if (is_keyword(token, "BEGIN")) {
             break;
         }
-        Next();
-        if (IsKeyword(token, "STYLE")) {
-            dialog.style = ReadStyle(0);
-        } else if (IsKeyword(token, "CAPTION")) {
-            dialog.caption = ReadString("caption");
+        next();
+        if (is_keyword(token, "STYLE")) {
+            dialog.style = read_style(0);
+        } else if (is_keyword(token, "CAPTION")) {
+            dialog.caption = read_string("caption");
             hasCaption = true;
-        } else if (IsKeyword(token, "FONT")) {
-            dialog.pointSize = static_cast<int>(ReadNumber("font size", 1, 255));
-            ExpectComma("after the font size");
-            dialog.fontName = ReadString("font name");
+        } else if (is_keyword(token, "FONT")) {
+            dialog.pointSize = static_cast<int>(read_number("font size", 1, 255));
+            expect_comma("after the font size");
+            dialog.fontName = read_string("font name");
             dialog.hasFont = true;
             // DIALOGEX may add weight, italic flag and character set; they are not kept.
-            for (int extra = 0; extended && extra < 3 && AcceptComma(); ++extra) {
-                ReadNumber("font attribute", 0, 0xFFFF);
+            for (int extra = 0; extended && extra < 3 && accept_comma(); ++extra) {
+                read_number("font attribute", 0, 0xFFFF);
             }
         } else if (token.kind == Token::kIdentifier) {
-            Fail(token, "dialog statement " + upper(token.text) + " is not supported");
+            fail(token, "dialog statement " + upper(token.text) + " is not supported");
         } else {
-            Fail(token, "STYLE, CAPTION, FONT or BEGIN expected, found " + Describe(token));
+            fail(token, "STYLE, CAPTION, FONT or BEGIN expected, found " + describe(token));
         }
     }
     // A caption needs a title bar and a font statement sets the font flag, as on Windows.
@@ -350,158 +358,161 @@ void Parser::DialogStatement(int id, bool extended) {
         dialog.style |= DS_SETFONT;
     }
 
-    const Token& begin = Next();
+    const Token& begin = next();
     for (;;) {
-        if (Peek().kind == Token::kEnd) {
-            Fail(begin, "BEGIN without END");
+        if (peek().kind == Token::kEnd) {
+            fail(begin, "BEGIN without END");
         }
-        const Token& keyword = Next();
-        if (IsKeyword(keyword, "END")) {
+        const Token& keyword = next();
+        if (is_keyword(keyword, "END")) {
             break;
         }
         const ControlKind* kind = nullptr;
         for (const ControlKind& candidate : kControlKinds) {
-            if (IsKeyword(keyword, candidate.keyword)) {
+            if (is_keyword(keyword, candidate.keyword)) {
                 kind = &candidate;
             }
         }
         if (kind == nullptr) {
-            Fail(keyword, keyword.kind == Token::kIdentifier
+            fail(keyword, keyword.kind == Token::kIdentifier
                               ? "control statement " + upper(keyword.text) + " is not supported"
-                              : "control statement or END expected, found " + Describe(keyword));
+                              : "control statement or END expected, found " + describe(keyword));
         }
-        dialog.controls.push_back(Control(keyword, *kind));
+        dialog.controls.push_back(control(keyword, *kind));
     }
     result_.dialogs.push_back(std::move(dialog));
 }
 
-DialogControl Parser::Control(const Token& keyword, const ControlKind& kind) {
+DialogControl Parser::control(const Token& keyword, const ControlKind& kind) {
     DialogControl control;
     control.className = kind.className;
     std::string name = upper(keyword.text);
     if (kind.icon) {
-        if (Peek().kind == Token::kString) {
-            Fail(Peek(), "icon controls name their icon by number");
+        if (peek().kind == Token::kString) {
+            fail(peek(), "icon controls name their icon by number");
         }
-        control.iconId = static_cast<int>(ReadNumber("icon id", 1, 65535));
+        control.iconId = static_cast<int>(read_number("icon id", 1, 65535));
     } else {
-        control.text = ReadString(name + " text");
+        control.text = read_string(name + " text");
     }
-    ExpectComma("after the " + name + " text");
-    control.id = static_cast<int>(ReadNumber("control id", -32768, 65535));
-    ExpectComma("after the control id");
-    control.x = ReadCoordinate("control x");
-    ExpectComma("after the control's x");
-    control.y = ReadCoordinate("control y");
+    expect_comma("after the " + name + " text");
+    control.id = static_cast<int>(read_number("control id", -32768, 65535));
+    expect_comma("after the control id");
+    control.x = read_coordinate("control x");
+    expect_comma("after the control's x");
+    control.y = read_coordinate("control y");
     // An icon static may leave its size out: Windows sizes it to the icon.
-    bool sized = !kind.icon || AcceptComma();
+    bool sized = !kind.icon || accept_comma();
     if (sized) {
         if (!kind.icon) {
-            ExpectComma("after the control's y");
+            expect_comma("after the control's y");
         }
-        control.cx = ReadCoordinate("control width");
-        ExpectComma("after the control's width");
-        control.cy = ReadCoordinate("control height");
+        control.cx = read_coordinate("control width");
+        expect_comma("after the control's width");
+        control.cy = read_coordinate("control height");
     }
     control.style = WS_CHILD | WS_VISIBLE | kind.defaultStyle;
-    if (sized && AcceptComma()) {
-        control.style = ReadStyle(control.style);
+    if (sized && accept_comma()) {
+        control.style = read_style(control.style);
     }
-    if (AcceptComma()) {
-        Fail(tokens_[pos_ - 1], "extended control styles are not supported");
+    if (accept_comma()) {
+        fail(tokens_[pos_ - 1], "extended control styles are not supported");
     }
     return control;
 }
 
-void Parser::BitmapStatement(int id, const Token& at) {
-    Claim(at, "BITMAP", id);
-    SkipMemoryOptions();
-    const Token& nameToken = Peek();
-    std::string name = ReadString("bitmap file name");
+void Parser::bitmap_statement(int id, const Token& at) {
+    claim(at, "BITMAP", id);
+    skip_memory_options();
+    const Token& nameToken = peek();
+    std::string name = read_string("bitmap file name");
     std::string path = source_.FindResourceFile(name, nameToken);
     Bitmap bitmap;
     bitmap.id = id;
     std::string reason;
     if (!ReadBitmapFile(path, &bitmap.image, &reason)) {
-        Fail(nameToken, "bitmap '" + name + "': " + reason);
+        fail(nameToken, "bitmap '" + name + "': " + reason);
     }
     result_.bitmaps.push_back(std::move(bitmap));
 }
 
-void Parser::IconStatement(int id, const Token& at) {
-    Claim(at, "ICON", id);
-    SkipMemoryOptions();
-    const Token& nameToken = Peek();
-    std::string name = ReadString("icon file name");
+void Parser::icon_statement(int id, const Token& at) {
+    claim(at, "ICON", id);
+    skip_memory_options();
+    const Token& nameToken = peek();
+    std::string name = read_string("icon file name");
     std::string path = source_.FindResourceFile(name, nameToken);
     Icon icon;
     icon.id = id;
     std::string reason;
     if (!ReadIconFile(path, &icon.images, &reason)) {
-        Fail(nameToken, "icon '" + name + "': " + reason);
+        fail(nameToken, "icon '" + name + "': " + reason);
     }
     result_.icons.push_back(std::move(icon));
 }
 
 // The version block only matters to Windows; its values are read for form, symbols and all.
-void Parser::VersionInfoStatement() {
+void Parser::version_info_statement() {
     static const char* const kVersions[] = {"FILEVERSION", "PRODUCTVERSION"};
     static const char* const kValues[] = {"FILEFLAGSMASK", "FILEFLAGS", "FILEOS", "FILETYPE",
                                           "FILESUBTYPE"};
     for (;;) {
-        const Token& token = Peek();
-        if (IsKeyword(token, "BEGIN")) {
+        const Token& token = peek();
+        if (is_keyword(token, "BEGIN")) {
             break;
         }
-        Next();
+        next();
         bool known = false;
         for (const char* keyword : kVersions) {
-            if (!IsKeyword(token, keyword)) {
+            if (!is_keyword(token, keyword)) {
                 continue;
             }
             known = true;
-            ReadNumber("version part", 0, 65535, UnknownIdentifiers::kZero);
-            for (int part = 1; part < 4 && AcceptComma(); ++part) {
-                ReadNumber("version part", 0, 65535, UnknownIdentifiers::kZero);
+            read_number("version part", 0, 65535, UnknownIdentifiers::kZero);
+            for (int part = 1; part < 4 && accept_comma(); ++part) {
+                read_number("version part", 0, 65535, UnknownIdentifiers::kZero);
             }
         }
         for (const char* keyword : kValues) {
-            if (!IsKeyword(token, keyword)) {
+            if (!is_keyword(token, keyword)) {
                 continue;
             }
             known = true;
-            ReadNumber(upper(token.text), 0, 0xFFFFFFFFll, UnknownIdentifiers::kZero);
+            read_number(upper(token.text), 0, 0xFFFFFFFFll, UnknownIdentifiers::kZero);
         }
         if (!known) {
-            Fail(token, "version statement or BEGIN expected, found " + Describe(token));
+            fail(token, "version statement or BEGIN expected, found " + describe(token));
         }
     }
-    VersionBlock(Next());
+    version_block(next(), 1);
 }
 
-void Parser::VersionBlock(const Token& begin) {
+void Parser::version_block(const Token& begin, int depth) {
+    if (depth > kMaxBlockDepth) {
+        fail(begin, "version block nested too deeply");
+    }
     for (;;) {
-        if (Peek().kind == Token::kEnd) {
-            Fail(begin, "BEGIN without END");
+        if (peek().kind == Token::kEnd) {
+            fail(begin, "BEGIN without END");
         }
-        const Token& keyword = Next();
-        if (IsKeyword(keyword, "END")) {
+        const Token& keyword = next();
+        if (is_keyword(keyword, "END")) {
             return;
         }
-        if (IsKeyword(keyword, "BLOCK")) {
-            ReadString("block name");
-            VersionBlock(Expect("BEGIN", "to open the block"));
-        } else if (IsKeyword(keyword, "VALUE")) {
-            ReadString("value name");
-            while (AcceptComma()) {
-                if (Peek().kind == Token::kString) {
-                    Next();
+        if (is_keyword(keyword, "BLOCK")) {
+            read_string("block name");
+            version_block(expect("BEGIN", "to open the block"), depth + 1);
+        } else if (is_keyword(keyword, "VALUE")) {
+            read_string("value name");
+            while (accept_comma()) {
+                if (peek().kind == Token::kString) {
+                    next();
                 } else {
-                    ReadNumber("value", -0x80000000ll, 0xFFFFFFFFll, UnknownIdentifiers::kZero);
+                    read_number("value", -0x80000000ll, 0xFFFFFFFFll, UnknownIdentifiers::kZero);
                 }
             }
         } else {
-            Fail(keyword, "BLOCK, VALUE or END expected, found " + Describe(keyword));
+            fail(keyword, "BLOCK, VALUE or END expected, found " + describe(keyword));
         }
     }
 }
@@ -509,5 +520,5 @@ void Parser::VersionBlock(const Token& begin) {
 }  // namespace
 
 CompiledResources ParseScript(ScriptSource* source) {
-    return Parser(source).Run();
+    return Parser(source).run();
 }

@@ -1,7 +1,9 @@
-// The preprocessor and tokenizer of vexapeg-rc, and its integer expression evaluator.
-// Lines are read as a C preprocessor reads them: splices first, then comments, then
-// directives; the script's remaining lines are tokenized and their macros expanded.
+// The preprocessor and tokenizer of vexapeg-rc. Lines are read as a C preprocessor reads
+// them: splices first, then comments, then directives; the script's remaining lines are
+// tokenized and their macros expanded.
 #include "tools/rc/script_source.h"
+
+#include "tools/rc/script_expression.h"
 
 #include <cctype>
 #include <filesystem>
@@ -14,6 +16,11 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kMaxIncludeDepth = 32;
+// A macro's body names macros expanded in turn, no deeper than this, and one line expands to
+// no more tokens: bounds that keep a runaway chain or a doubling definition from exhausting
+// the stack or the memory, far above what a resource script needs.
+constexpr std::size_t kMaxMacroDepth = 256;
+constexpr std::size_t kMaxLineTokens = 65536;
 
 bool is_identifier_start(char c) {
     return std::isalpha(static_cast<unsigned char>(c)) || c == '_';
@@ -76,11 +83,11 @@ void ScriptSource::Define(const std::string& name, const std::string& body) {
 
 void ScriptSource::Load(const std::string& path) {
     scriptDir_ = fs::path(path).parent_path().string();
-    ReadFile(path, true, 0, Token{});
+    read_file(path, true, 0, Token{});
 }
 
 std::string ScriptSource::FindResourceFile(const std::string& name, const Token& at) {
-    std::string found = Locate(name, fileNames_[0], false);
+    std::string found = locate(name, fileNames_[0], false);
     if (found.empty()) {
         Fail(at, "cannot find file '" + name + "'");
     }
@@ -92,13 +99,13 @@ void ScriptSource::Fail(const Token& at, const std::string& reason) const {
     throw ScriptError{fileNames_.empty() ? std::string() : fileNames_[at.file], at.line, reason};
 }
 
-int ScriptSource::AddFileName(const std::string& path) {
+int ScriptSource::add_file_name(const std::string& path) {
     fileNames_.push_back(path);
     return static_cast<int>(fileNames_.size()) - 1;
 }
 
-void ScriptSource::ReadFile(const std::string& path, bool isScript, int depth,
-                            const Token& includedAt) {
+void ScriptSource::read_file(const std::string& path, bool isScript, int depth,
+                             const Token& includedAt) {
     std::error_code ignored;
     std::string canonical = fs::weakly_canonical(path, ignored).string();
     if (onceFiles_.count(canonical)) {
@@ -111,14 +118,14 @@ void ScriptSource::ReadFile(const std::string& path, bool isScript, int depth,
         }
         Fail(includedAt, "cannot read '" + path + "'");
     }
-    int fileIndex = AddFileName(path);
+    int fileIndex = add_file_name(path);
     dependencies_.push_back(path);
 
     std::vector<Conditional> conditionals;
-    for (const LogicalLine& logical : SplitLines(content, fileIndex)) {
+    for (const LogicalLine& logical : split_lines(content, fileIndex)) {
         std::string text = trim(logical.text);
         if (!text.empty() && text[0] == '#') {
-            Directive(trim(text.substr(1)), fileIndex, logical.line, isScript, depth,
+            directive(trim(text.substr(1)), fileIndex, logical.line, isScript, depth,
                       &conditionals);
             continue;
         }
@@ -126,9 +133,7 @@ void ScriptSource::ReadFile(const std::string& path, bool isScript, int depth,
         if (!isScript || !active || text.empty()) {
             continue;
         }
-        std::set<std::string> expanding;
-        Expand(Tokenize(text, fileIndex, logical.line), &tokens_, &expanding, fileIndex,
-               logical.line);
+        expand_line(tokenize(text, fileIndex, logical.line), &tokens_, fileIndex, logical.line);
     }
     if (!conditionals.empty()) {
         Fail(Token{Token::kEnd, "", 0, fileIndex, conditionals.back().line}, "#if without #endif");
@@ -137,8 +142,8 @@ void ScriptSource::ReadFile(const std::string& path, bool isScript, int depth,
 
 // Joins spliced lines, drops comments (a block comment may run over several lines, which
 // then form one logical line) and keeps the number of the line each logical line starts on.
-std::vector<ScriptSource::LogicalLine> ScriptSource::SplitLines(const std::string& content,
-                                                                int fileIndex) const {
+std::vector<ScriptSource::LogicalLine> ScriptSource::split_lines(const std::string& content,
+                                                                 int fileIndex) const {
     std::vector<LogicalLine> lines;
     std::string current;
     int line = 1;
@@ -210,7 +215,7 @@ std::vector<ScriptSource::LogicalLine> ScriptSource::SplitLines(const std::strin
     return lines;
 }
 
-void ScriptSource::Directive(const std::string& text, int fileIndex, int line, bool isScript,
+void ScriptSource::directive(const std::string& text, int fileIndex, int line, bool isScript,
                              int depth, std::vector<Conditional>* conditionals) {
     auto [name, rest] = split_word(text);
     Token at{Token::kEnd, "", 0, fileIndex, line};
@@ -220,7 +225,7 @@ void ScriptSource::Directive(const std::string& text, int fileIndex, int line, b
         bool value = false;
         if (active) {
             if (name == "if") {
-                value = EvaluateCondition(rest, at);
+                value = evaluate_condition(rest, at);
             } else {
                 auto [macro, extra] = split_word(rest);
                 if (macro.empty() || !extra.empty()) {
@@ -248,7 +253,7 @@ void ScriptSource::Directive(const std::string& text, int fileIndex, int line, b
             top.seenElse = true;
             top.active = top.parentActive && !top.taken;
         } else {
-            top.active = top.parentActive && !top.taken && EvaluateCondition(rest, at);
+            top.active = top.parentActive && !top.taken && evaluate_condition(rest, at);
         }
         top.taken = top.taken || top.active;
         return;
@@ -258,9 +263,9 @@ void ScriptSource::Directive(const std::string& text, int fileIndex, int line, b
     }
 
     if (name == "include") {
-        Include(rest, fileIndex, line, isScript, depth);
+        include(rest, fileIndex, line, isScript, depth);
     } else if (name == "define") {
-        DefineFromDirective(rest, at);
+        define_from_directive(rest, at);
     } else if (name == "undef") {
         macros_.erase(split_word(rest).first);
     } else if (name == "pragma") {
@@ -275,7 +280,7 @@ void ScriptSource::Directive(const std::string& text, int fileIndex, int line, b
     }
 }
 
-void ScriptSource::Include(const std::string& rest, int fileIndex, int line, bool isScript,
+void ScriptSource::include(const std::string& rest, int fileIndex, int line, bool isScript,
                            int depth) {
     Token at{Token::kEnd, "", 0, fileIndex, line};
     if (rest.size() < 2) {
@@ -288,7 +293,7 @@ void ScriptSource::Include(const std::string& rest, int fileIndex, int line, boo
         Fail(at, "#include needs \"file\" or <file>");
     }
     std::string name = rest.substr(1, end - 1);
-    std::string found = Locate(name, fileNames_[fileIndex], open == '<');
+    std::string found = locate(name, fileNames_[fileIndex], open == '<');
     if (found.empty()) {
         // Toolchain headers that an included header asks for hold no resource symbols.
         if (open == '<' && !isScript) {
@@ -299,10 +304,10 @@ void ScriptSource::Include(const std::string& rest, int fileIndex, int line, boo
     if (depth + 1 > kMaxIncludeDepth) {
         Fail(at, "#include nested too deeply");
     }
-    ReadFile(found, false, depth + 1, at);
+    read_file(found, false, depth + 1, at);
 }
 
-void ScriptSource::DefineFromDirective(const std::string& rest, const Token& at) {
+void ScriptSource::define_from_directive(const std::string& rest, const Token& at) {
     auto [name, afterName] = split_word(rest);
     if (name.empty() || !is_identifier_start(name[0])) {
         Fail(at, "#define needs a name");
@@ -322,8 +327,8 @@ void ScriptSource::DefineFromDirective(const std::string& rest, const Token& at)
     macros_[name] = macro;
 }
 
-bool ScriptSource::EvaluateCondition(const std::string& rest, const Token& at) {
-    std::vector<Token> raw = Tokenize(rest, at.file, at.line);
+bool ScriptSource::evaluate_condition(const std::string& rest, const Token& at) {
+    std::vector<Token> raw = tokenize(rest, at.file, at.line);
     // `defined NAME` and `defined(NAME)` are decided before any macro is expanded.
     std::vector<Token> resolved;
     for (std::size_t i = 0; i < raw.size(); ++i) {
@@ -344,8 +349,7 @@ bool ScriptSource::EvaluateCondition(const std::string& rest, const Token& at) {
         i = nameAt + (paren ? 1 : 0);
     }
     std::vector<Token> expanded;
-    std::set<std::string> expanding;
-    Expand(resolved, &expanded, &expanding, at.file, at.line);
+    expand_line(resolved, &expanded, at.file, at.line);
     if (expanded.empty()) {
         Fail(at, "#if needs an expression");
     }
@@ -357,7 +361,7 @@ bool ScriptSource::EvaluateCondition(const std::string& rest, const Token& at) {
     return value != 0;
 }
 
-std::vector<Token> ScriptSource::Tokenize(const std::string& text, int fileIndex, int line) const {
+std::vector<Token> ScriptSource::tokenize(const std::string& text, int fileIndex, int line) const {
     std::vector<Token> tokens;
     std::size_t i = 0;
     while (i < text.size()) {
@@ -373,9 +377,9 @@ std::vector<Token> ScriptSource::Tokenize(const std::string& text, int fileIndex
                 token.text += text[i++];
             }
         } else if (std::isdigit(static_cast<unsigned char>(c))) {
-            ReadNumber(text, &i, &token);
+            read_number(text, &i, &token);
         } else if (c == '"') {
-            ReadString(text, &i, &token);
+            read_string(text, &i, &token);
         } else {
             static const char* const kTwoChar[] = {"<<", ">>", "<=", ">=", "==", "!=", "&&", "||"};
             for (const char* op : kTwoChar) {
@@ -397,7 +401,7 @@ std::vector<Token> ScriptSource::Tokenize(const std::string& text, int fileIndex
 }
 
 // A decimal or hexadecimal number with optional U and L suffixes, at most 32 bits.
-void ScriptSource::ReadNumber(const std::string& text, std::size_t* pos, Token* token) const {
+void ScriptSource::read_number(const std::string& text, std::size_t* pos, Token* token) const {
     token->kind = Token::kNumber;
     std::size_t start = *pos;
     std::size_t i = start;
@@ -430,7 +434,7 @@ void ScriptSource::ReadNumber(const std::string& text, std::size_t* pos, Token* 
 }
 
 // A string in double quotes: "" stands for one quote, and the usual backslash escapes work.
-void ScriptSource::ReadString(const std::string& text, std::size_t* pos, Token* token) const {
+void ScriptSource::read_string(const std::string& text, std::size_t* pos, Token* token) const {
     static const std::pair<char, char> kEscapes[] = {
         {'n', '\n'}, {'t', '\t'}, {'r', '\r'}, {'a', '\a'}, {'\\', '\\'}, {'"', '"'}, {'\'', '\''}};
     token->kind = Token::kString;
@@ -473,12 +477,24 @@ void ScriptSource::ReadString(const std::string& text, std::size_t* pos, Token* 
     *pos = i;
 }
 
+void ScriptSource::expand_line(const std::vector<Token>& raw, std::vector<Token>* out,
+                               int fileIndex, int line) const {
+    std::set<std::string> active;
+    expand(raw, out, &active, out->size() + kMaxLineTokens, fileIndex, line);
+}
+
 // Replaces object-like macros by their bodies, recursively; a macro is not expanded inside
 // its own expansion. The expanded tokens carry the position of the line that used them.
-void ScriptSource::Expand(const std::vector<Token>& raw, std::vector<Token>* out,
-                          std::set<std::string>* active, int fileIndex, int line) const {
+// `limit` is the size `out` may not reach.
+void ScriptSource::expand(const std::vector<Token>& raw, std::vector<Token>* out,
+                          std::set<std::string>* active, std::size_t limit, int fileIndex,
+                          int line) const {
     for (std::size_t i = 0; i < raw.size(); ++i) {
         const Token& token = raw[i];
+        if (out->size() >= limit) {
+            Fail(token, "the line has more than " + std::to_string(kMaxLineTokens) +
+                            " tokens after macro expansion");
+        }
         auto macro = token.kind == Token::kIdentifier ? macros_.find(token.text) : macros_.end();
         if (macro == macros_.end() || active->count(token.text)) {
             Token copy = token;
@@ -497,13 +513,16 @@ void ScriptSource::Expand(const std::vector<Token>& raw, std::vector<Token>* out
             out->push_back(copy);
             continue;
         }
+        if (active->size() >= kMaxMacroDepth) {
+            Fail(token, "macros nested too deeply");
+        }
         active->insert(token.text);
-        Expand(Tokenize(macro->second.body, fileIndex, line), out, active, fileIndex, line);
+        expand(tokenize(macro->second.body, fileIndex, line), out, active, limit, fileIndex, line);
         active->erase(token.text);
     }
 }
 
-std::string ScriptSource::Locate(const std::string& name, const std::string& fromFile,
+std::string ScriptSource::locate(const std::string& name, const std::string& fromFile,
                                  bool angled) const {
     std::vector<fs::path> candidates;
     if (fs::path(name).is_absolute()) {
@@ -524,159 +543,4 @@ std::string ScriptSource::Locate(const std::string& name, const std::string& fro
         }
     }
     return "";
-}
-
-int BinaryPrecedence(const Token& token) {
-    if (token.kind != Token::kPunct) {
-        return 0;
-    }
-    static const std::pair<const char*, int> kTable[] = {
-        {"||", 1}, {"&&", 2}, {"|", 3}, {"^", 4},  {"&", 5},  {"==", 6},
-        {"!=", 6}, {"<", 7},  {">", 7}, {"<=", 7}, {">=", 7}, {"<<", 8},
-        {">>", 8}, {"+", 9},  {"-", 9}, {"*", 10}, {"/", 10}, {"%", 10}};
-    for (const auto& [op, precedence] : kTable) {
-        if (token.text == op) {
-            return precedence;
-        }
-    }
-    return 0;
-}
-
-namespace {
-
-struct ExpressionReader {
-    const ScriptSource& source;
-    const std::vector<Token>& tokens;
-    std::size_t* pos;
-    UnknownIdentifiers unknown;
-
-    const Token& Peek() const {
-        static const Token kEnd{};
-        return *pos < tokens.size() ? tokens[*pos] : kEnd;
-    }
-    const Token& Last() const { return tokens[*pos == 0 ? 0 : *pos - 1]; }
-
-    std::int64_t Primary() {
-        if (*pos >= tokens.size()) {
-            source.Fail(Last(), "expression expected at end of input");
-        }
-        const Token& token = tokens[(*pos)++];
-        if (token.kind == Token::kNumber) {
-            return token.value;
-        }
-        if (token.kind == Token::kIdentifier) {
-            if (unknown == UnknownIdentifiers::kZero) {
-                return 0;
-            }
-            source.Fail(token, "'" + token.text + "' is not defined");
-        }
-        if (token.text == "(") {
-            std::int64_t value = Binary(1);
-            if (Peek().text != ")") {
-                source.Fail(token, "')' expected");
-            }
-            ++*pos;
-            return value;
-        }
-        if (token.text == "-") {
-            return -Primary();
-        }
-        if (token.text == "+") {
-            return Primary();
-        }
-        if (token.text == "~") {
-            return static_cast<std::int64_t>(~static_cast<std::uint32_t>(Primary()));
-        }
-        if (token.text == "!") {
-            return Primary() == 0 ? 1 : 0;
-        }
-        if (token.kind == Token::kString) {
-            source.Fail(token, "number expected, found a string");
-        }
-        source.Fail(token, "number expected, found '" + token.text + "'");
-    }
-
-    std::int64_t Binary(int minPrecedence) {
-        std::int64_t left = Primary();
-        for (;;) {
-            const Token& op = Peek();
-            int precedence = BinaryPrecedence(op);
-            if (precedence == 0 || precedence < minPrecedence) {
-                return left;
-            }
-            ++*pos;
-            std::int64_t right = Binary(precedence + 1);
-            left = Apply(op, left, right);
-        }
-    }
-
-    std::int64_t Apply(const Token& op, std::int64_t a, std::int64_t b) {
-        const std::string& o = op.text;
-        if ((o == "/" || o == "%") && b == 0) {
-            source.Fail(op, "division by zero");
-        }
-        if ((o == "<<" || o == ">>") && (b < 0 || b > 31)) {
-            source.Fail(op, "bad shift count");
-        }
-        if (o == "||") {
-            return (a || b) ? 1 : 0;
-        }
-        if (o == "&&") {
-            return (a && b) ? 1 : 0;
-        }
-        if (o == "|") {
-            return a | b;
-        }
-        if (o == "^") {
-            return a ^ b;
-        }
-        if (o == "&") {
-            return a & b;
-        }
-        if (o == "==") {
-            return a == b;
-        }
-        if (o == "!=") {
-            return a != b;
-        }
-        if (o == "<") {
-            return a < b;
-        }
-        if (o == ">") {
-            return a > b;
-        }
-        if (o == "<=") {
-            return a <= b;
-        }
-        if (o == ">=") {
-            return a >= b;
-        }
-        if (o == "<<") {
-            return static_cast<std::int64_t>(static_cast<std::uint32_t>(a) << b);
-        }
-        if (o == ">>") {
-            return static_cast<std::int64_t>(static_cast<std::uint32_t>(a) >> b);
-        }
-        if (o == "+") {
-            return a + b;
-        }
-        if (o == "-") {
-            return a - b;
-        }
-        if (o == "*") {
-            return a * b;
-        }
-        if (o == "/") {
-            return a / b;
-        }
-        return a % b;
-    }
-};
-
-}  // namespace
-
-std::int64_t EvaluateExpression(const ScriptSource& source, const std::vector<Token>& tokens,
-                                std::size_t* pos, UnknownIdentifiers unknown, int minPrecedence) {
-    ExpressionReader reader{source, tokens, pos, unknown};
-    return reader.Binary(minPrecedence);
 }

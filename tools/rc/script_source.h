@@ -1,7 +1,7 @@
 // The reading half of vexapeg-rc: turns a resource script and the headers it includes into
 // one stream of tokens. It runs the preprocessor (#include, #define, #undef, the #if family,
 // #pragma once, comments, line splices) and expands object-like macros, so the statement
-// parser sees numbers where the script wrote symbols. It also evaluates integer expressions.
+// parser sees numbers where the script wrote symbols.
 #pragma once
 
 #include "tools/rc/resource_model.h"
@@ -20,12 +20,6 @@ struct Token {
     std::int64_t value = 0;  // a number's value
     int file = 0;            // index for ScriptSource::FileName
     int line = 0;
-};
-
-// How an expression treats an identifier left over after macro expansion.
-enum class UnknownIdentifiers {
-    kError,  // a resource statement: every symbol must be defined
-    kZero,   // #if, and statements whose values are only checked for form
 };
 
 class ScriptSource {
@@ -67,20 +61,22 @@ private:
         std::string text;
     };
 
-    void ReadFile(const std::string& path, bool isScript, int depth, const Token& includedAt);
-    std::vector<LogicalLine> SplitLines(const std::string& content, int fileIndex) const;
-    void Directive(const std::string& text, int fileIndex, int line, bool isScript, int depth,
+    void read_file(const std::string& path, bool isScript, int depth, const Token& includedAt);
+    std::vector<LogicalLine> split_lines(const std::string& content, int fileIndex) const;
+    void directive(const std::string& text, int fileIndex, int line, bool isScript, int depth,
                    std::vector<Conditional>* conditionals);
-    void Include(const std::string& rest, int fileIndex, int line, bool isScript, int depth);
-    void DefineFromDirective(const std::string& rest, const Token& at);
-    bool EvaluateCondition(const std::string& rest, const Token& at);
-    std::vector<Token> Tokenize(const std::string& text, int fileIndex, int line) const;
-    void ReadNumber(const std::string& text, std::size_t* pos, Token* token) const;
-    void ReadString(const std::string& text, std::size_t* pos, Token* token) const;
-    void Expand(const std::vector<Token>& raw, std::vector<Token>* out,
-                std::set<std::string>* active, int fileIndex, int line) const;
-    std::string Locate(const std::string& name, const std::string& fromFile, bool angled) const;
-    int AddFileName(const std::string& path);
+    void include(const std::string& rest, int fileIndex, int line, bool isScript, int depth);
+    void define_from_directive(const std::string& rest, const Token& at);
+    bool evaluate_condition(const std::string& rest, const Token& at);
+    std::vector<Token> tokenize(const std::string& text, int fileIndex, int line) const;
+    void read_number(const std::string& text, std::size_t* pos, Token* token) const;
+    void read_string(const std::string& text, std::size_t* pos, Token* token) const;
+    void expand_line(const std::vector<Token>& raw, std::vector<Token>* out, int fileIndex,
+                     int line) const;
+    void expand(const std::vector<Token>& raw, std::vector<Token>* out,
+                std::set<std::string>* active, std::size_t limit, int fileIndex, int line) const;
+    std::string locate(const std::string& name, const std::string& fromFile, bool angled) const;
+    int add_file_name(const std::string& path);
 
     std::vector<std::string> includeDirs_;
     std::map<std::string, Macro> macros_;
@@ -90,13 +86,3 @@ private:
     std::string scriptDir_;
     std::vector<Token> tokens_;
 };
-
-// Reads an integer expression starting at tokens[*pos] and leaves *pos after it. It stops at
-// the first token that cannot continue the expression (a comma, a keyword). Binary operators
-// of lower precedence than `minPrecedence` end it too, so a caller can handle `|` itself.
-// The operators are C's, except ?: ; unary NOT is left to the callers that allow it.
-std::int64_t EvaluateExpression(const ScriptSource& source, const std::vector<Token>& tokens,
-                                std::size_t* pos, UnknownIdentifiers unknown,
-                                int minPrecedence = 1);
-// The precedence EvaluateExpression gives a binary operator; 0 for anything else.
-int BinaryPrecedence(const Token& token);

@@ -1,10 +1,17 @@
 # Runs vexapeg-selfplay once and checks its exit status and output. Called by CTest as
 #   cmake -DPROGRAM=... -DARGS=a|b|c -DSTATUS=n [-DOUTPUT_FILE=f] [-DSTDOUT_REGEX=r]
-#         [-DSTDERR_REGEX=r] -P cli_check.cmake
+#         [-DSTDERR_REGEX=r] [-DSTDOUT_TO=file] -P cli_check.cmake
+# STDOUT_TO sends standard output to a file instead (/dev/full for a write error).
 # A usage error (status 2) must print nothing on stdout and exactly one line on stderr.
 string(REPLACE "|" ";" args "${ARGS}")
-execute_process(COMMAND "${PROGRAM}" ${args}
-    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(DEFINED STDOUT_TO)
+    execute_process(COMMAND "${PROGRAM}" ${args}
+        RESULT_VARIABLE status OUTPUT_FILE "${STDOUT_TO}" ERROR_VARIABLE err)
+    set(out "")
+else()
+    execute_process(COMMAND "${PROGRAM}" ${args}
+        RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+endif()
 set(context "vexapeg-selfplay ${args}\nstdout:\n${out}\nstderr:\n${err}")
 if(NOT status STREQUAL "${STATUS}")
     message(FATAL_ERROR "exit status ${status}, expected ${STATUS}\n${context}")

@@ -1,6 +1,7 @@
 // vexapeg-selfplay: plays the computer opponent against a given secret, or against all 360
 // secrets over a range of seeds, with no window, using the game core as the game does, and
 // prints each move or the distribution of moves needed.
+#include <cerrno>
 #include <chrono>
 #include <cinttypes>
 #include <cstdint>
@@ -13,6 +14,7 @@
 
 namespace {
 
+constexpr int kWriteError = 1;
 constexpr int kUsageError = 2;
 constexpr int kMaxMoves = 10;
 constexpr std::uint64_t kMaxSeed = 4294967295u;
@@ -33,7 +35,8 @@ const char kHelp[] =
     "      games per second.\n"
     "  vexapeg-selfplay --help\n"
     "      Prints this text.\n"
-    "Seeds are whole numbers from 0 to 4294967295. Errors exit with status 2.\n";
+    "Seeds are whole numbers from 0 to 4294967295. Errors in the command line exit with\n"
+    "status 2, output that cannot be written with status 1.\n";
 
 struct Options {
     bool help = false;
@@ -313,6 +316,19 @@ void RunAll(SolverState* solver, const Options& options) {
     PrintSummary(summary, options, elapsed.count());
 }
 
+// Every run ends here: output that did not reach its file (a full disk, a closed pipe) is a
+// failure with a message, never a quiet success.
+int FinishOutput() {
+    const bool flushed = std::fflush(stdout) == 0 && std::ferror(stdout) == 0;
+    const int error = errno;
+    if (std::fclose(stdout) != 0 || !flushed) {
+        std::fprintf(stderr, "vexapeg-selfplay: cannot write the output: %s\n",
+                     std::strerror(flushed ? errno : error));
+        return kWriteError;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -323,7 +339,7 @@ int main(int argc, char** argv) {
     }
     if (options.help) {
         std::fputs(kHelp, stdout);
-        return 0;
+        return FinishOutput();
     }
     // The game builds its tree once and resets it at every new game; the analyser does the same.
     SolverState solver = {};
@@ -334,5 +350,5 @@ int main(int argc, char** argv) {
         RunSingle(&solver, options);
     }
     solver.tree = FreeCandidateNode(solver.tree);
-    return 0;
+    return FinishOutput();
 }
