@@ -111,9 +111,9 @@ bool find_by_mnemonic(HMENU menu, char key, PlatformMenuItemInfo* found) {
 }
 
 void play_key(const Step& step) {
-    std::string spec = step.words.size() > 1 ? step.words[1] : "";
-    const bool alt = spec.rfind("alt+", 0) == 0;
-    const std::string key = alt ? spec.substr(4) : spec;
+    std::string key_name = step.words.size() > 1 ? step.words[1] : "";
+    const bool alt = key_name.rfind("alt+", 0) == 0;
+    const std::string key = alt ? key_name.substr(4) : key_name;
     PlatformMenuItemInfo item{};
     if (key == "Escape" && player.openPopup) {
         player.openPopup = nullptr;
@@ -128,7 +128,7 @@ void play_key(const Step& step) {
         player.openPopup = nullptr;
         TestChooseMenu(player.window, item.id);
     } else {
-        fail(step, "key " + spec + " has no menu meaning here");
+        fail(step, "key " + key_name + " has no menu meaning here");
     }
 }
 

@@ -97,8 +97,8 @@ class Player:
             self.browser.cdp("Input.dispatchMouseEvent", {"type": kind, "x": rect[0], "y": rect[1],
                                                           "button": "left", "clickCount": 1})
 
-    def key(self, spec):
-        *mods, name = spec.split("+")
+    def key(self, keys):
+        *mods, name = keys.split("+")
         bits = 0
         for m in mods:
             bits |= MODIFIERS[m.lower()]
