@@ -18,6 +18,9 @@ struct PixelView {
 
 // A colour bitmap with the given pixels (0x00RRGGBB top-down, or white when null).
 HBITMAP PlatformCreateColorBitmap(int width, int height, const std::uint32_t* pixels);
+// Draws width x height pixels (0x00RRGGBB top-down) at (0, 0) of any DC through a temporary
+// colour bitmap and BitBlt, so the DC's origin, clipping and colour conversion apply.
+void PlatformDrawPixels(HDC dc, int width, int height, const std::uint32_t* pixels);
 // Resizes a colour bitmap, keeping the overlapping pixels and filling the rest white.
 void PlatformResizeColorBitmap(HBITMAP bitmap, int width, int height);
 // The pixels of a colour bitmap; false for monochrome, unknown or deleted bitmaps. Writes

@@ -376,6 +376,19 @@ HBITMAP PlatformCreateColorBitmap(int width, int height, const std::uint32_t* pi
     return add_bitmap(std::move(bitmap));
 }
 
+void PlatformDrawPixels(HDC dc, int width, int height, const std::uint32_t* pixels) {
+    HBITMAP bitmap = PlatformCreateColorBitmap(width, height, pixels);
+    if (bitmap == nullptr) {
+        return;
+    }
+    HDC memory = CreateCompatibleDC(dc);
+    HGDIOBJ previous = SelectObject(memory, bitmap);
+    BitBlt(dc, 0, 0, width, height, memory, 0, 0, SRCCOPY);
+    SelectObject(memory, previous);
+    DeleteDC(memory);
+    DeleteObject(bitmap);
+}
+
 // Moves the kept rows of a colour bitmap to the new stride within its own pixels, and makes
 // the rest white. Rows move towards the start top first and towards the end bottom first, so
 // that no row is overwritten before it has moved; the pixels must already hold the larger of

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <unordered_map>
-#include <vector>
 
 #include "platform/gdi_bridge.h"
 #include "platform/qt/qt_backend.h"
@@ -90,19 +89,8 @@ void write_face(const QImage& face, HDC dc) {
         }
         return;
     }
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
-    for (int y = 0; y < height; ++y) {
-        const auto* source = reinterpret_cast<const std::uint32_t*>(face.constScanLine(y));
-        for (int x = 0; x < width; ++x)
-            pixels[y * width + x] = source[x] & 0x00FFFFFFu;
-    }
-    HBITMAP bitmap = PlatformCreateColorBitmap(width, height, pixels.data());
-    HDC memory = CreateCompatibleDC(dc);
-    HGDIOBJ previous = SelectObject(memory, bitmap);
-    BitBlt(dc, 0, 0, width, height, memory, 0, 0, SRCCOPY);
-    SelectObject(memory, previous);
-    DeleteDC(memory);
-    DeleteObject(bitmap);
+    // Format_RGB32 rows are exactly width pixels long, so the image is one block of pixels.
+    PlatformDrawPixels(dc, width, height, reinterpret_cast<const std::uint32_t*>(face.constBits()));
 }
 
 }  // namespace

@@ -51,11 +51,5 @@ void WebPrintButton(HWND button, HDC dc) {
     if (width <= 0 || height <= 0)
         return;
     const std::vector<std::uint32_t> face = render_face(button, width, height);
-    HBITMAP bitmap = PlatformCreateColorBitmap(width, height, face.data());
-    HDC memory = CreateCompatibleDC(dc);
-    HGDIOBJ previous = SelectObject(memory, bitmap);
-    BitBlt(dc, 0, 0, width, height, memory, 0, 0, SRCCOPY);
-    SelectObject(memory, previous);
-    DeleteDC(memory);
-    DeleteObject(bitmap);
+    PlatformDrawPixels(dc, width, height, face.data());
 }
