@@ -14,21 +14,9 @@
 #include <cstdlib>
 #include <ctime>
 
-namespace {
+#include "platform/qt/first_frame_probe.h"
 
-void report_first_frame() {
-    static bool reported = false;
-    if (reported || !std::getenv("VEXAPEG_STARTUP_PROBE"))
-        return;
-    reported = true;
-    QTimer::singleShot(0, [] {
-        timespec now{};
-        clock_gettime(CLOCK_MONOTONIC, &now);
-        std::fprintf(stderr, "first-frame %lld\n",
-                     static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
-        std::fflush(stderr);
-    });
-}
+namespace {
 
 class Canvas : public QWidget {
 public:

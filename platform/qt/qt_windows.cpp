@@ -18,6 +18,7 @@
 #include <unordered_map>
 
 #include "platform/gdi_bridge.h"
+#include "platform/qt/first_frame_probe.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/qt_internal.h"
 #include "platform/resources.h"
@@ -34,23 +35,6 @@ ClientArea* grabbing_client = nullptr;
 
 QString latin1(const char* text) {
     return QString::fromLatin1(text ? text : "");
-}
-
-// With VEXAPEG_STARTUP_PROBE set, the first frame that shows a composed surface writes its
-// CLOCK_MONOTONIC time to stderr once the frame has reached the display, for the start-up
-// measurement.
-void report_first_frame() {
-    static bool reported = false;
-    if (reported || !std::getenv("VEXAPEG_STARTUP_PROBE"))
-        return;
-    reported = true;
-    QTimer::singleShot(0, [] {
-        timespec now{};
-        clock_gettime(CLOCK_MONOTONIC, &now);
-        std::fprintf(stderr, "first-frame %lld\n",
-                     static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
-        std::fflush(stderr);
-    });
 }
 
 }  // namespace
