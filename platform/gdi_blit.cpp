@@ -242,14 +242,22 @@ RECT region_rect(const Region& r) {
     return RECT{r.destX, r.destY, r.destX + r.count, r.destY + r.rows};
 }
 
-// Whether 16 pixels are equal: one pass with no early exit, which the compiler vectorises.
+// Whether 16 pixels are equal: one pass with no early exit over 128-bit lanes (SSE2 here,
+// WebAssembly SIMD in the browser build). Written with vector types because the compiler
+// unrolls a plain loop of 32-bit words fully and then leaves it scalar.
 constexpr int kSameBlock = 16;
+using PixelLanes = std::uint64_t __attribute__((vector_size(16)));
+constexpr int kPixelsPerLane = sizeof(PixelLanes) / sizeof(std::uint32_t);
 bool same_block(const std::uint32_t* a, const std::uint32_t* b) {
-    std::uint32_t difference = 0;
-    for (int k = 0; k < kSameBlock; ++k) {
-        difference |= a[k] ^ b[k];
+    PixelLanes difference = {0, 0};
+    for (int k = 0; k < kSameBlock; k += kPixelsPerLane) {
+        PixelLanes x;
+        PixelLanes y;
+        std::memcpy(&x, a + k, sizeof x);
+        std::memcpy(&y, b + k, sizeof y);
+        difference |= x ^ y;
     }
-    return difference == 0;
+    return (difference[0] | difference[1]) == 0;
 }
 
 // Whether two rows of pixels are equal, a block at a time. Not memcmp: WebAssembly's C library
