@@ -18,7 +18,6 @@ enum EventKind {
     kBoxAnswer = 5,      // box number, answer id
     kCaptureLost = 6,    // the page lost the pointer or the focus
     kCloseRequest = 7,   // a dialog's close box
-    kExpose = 8,         // the canvas must be shown again
     kKey = 9,            // message (WM_KEYDOWN, WM_KEYUP, WM_CHAR, ...), key, repeated
 };
 
@@ -56,9 +55,6 @@ void deliver(const int* fields) {
             break;
         case kCloseRequest:
             PlatformCloseRequested(hwnd);
-            break;
-        case kExpose:
-            PlatformExpose(hwnd);
             break;
         case kKey:
             PlatformKeyInput(hwnd, static_cast<UINT>(fields[2]), static_cast<WPARAM>(fields[3]),

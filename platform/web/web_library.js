@@ -24,7 +24,7 @@ var VexapegLibrary = {
     WM_MOUSEMOVE: 0x200,
     WM_LBUTTONDOWN: 0x201,
     WM_LBUTTONUP: 0x202,
-    KIND: {mouse: 1, menu: 2, button: 3, dialog: 4, box: 5, captureLost: 6, close: 7, expose: 8, key: 9},
+    KIND: {mouse: 1, menu: 2, button: 3, dialog: 4, box: 5, captureLost: 6, close: 7, key: 9},
 
     root: function() {
       return Module['vexapegRoot'] || document.body;

@@ -28,6 +28,9 @@ struct FrameState {
     int outerHeight = 0;
     int clientWidth = -1;
     int clientHeight = -1;
+    // The canvas holds nothing yet (new or just resized): the next present shows all it is
+    // given, not only what changed in the surface since the last one.
+    bool canvasBlank = true;
 };
 
 std::unordered_map<HWND, FrameState>& frames() {
@@ -50,6 +53,7 @@ void report_client_size(HWND hwnd, FrameState& frame) {
     frame.clientWidth = width;
     frame.clientHeight = height;
     web_set_client_size(handle_number(hwnd), width, height);
+    frame.canvasBlank = true;
     PlatformSetClientSize(hwnd, width, height);
     // A resized canvas is blank: have the program compose the whole client area again.
     PlatformExpose(hwnd);
@@ -124,15 +128,22 @@ void WebEnableTopLevel(HWND hwnd, BOOL enable) {
 }
 
 void WebPresentSurface(HWND hwnd, RECT dirty) {
+    auto it = frames().find(hwnd);
     PixelView view{};
-    if (!frames().count(hwnd) || !PlatformBitmapPixels(PlatformWindowSurface(hwnd), &view))
+    if (it == frames().end() || !PlatformReadBitmapPixels(PlatformWindowSurface(hwnd), &view))
         return;
-    const int left = std::max(0, static_cast<int>(dirty.left));
-    const int top = std::max(0, static_cast<int>(dirty.top));
-    const int right = std::min(view.width, static_cast<int>(dirty.right));
-    const int bottom = std::min(view.height, static_cast<int>(dirty.bottom));
+    // A frame drawn whole often changes a few pixels of it: only those are converted and put
+    // on the canvas, unless the canvas is blank.
+    const RECT changed = PlatformTakeSurfaceChanges(PlatformWindowSurface(hwnd), dirty);
+    const RECT shown = it->second.canvasBlank ? dirty : changed;
+    const int left = std::max(0, static_cast<int>(shown.left));
+    const int top = std::max(0, static_cast<int>(shown.top));
+    const int right = std::min(view.width, static_cast<int>(shown.right));
+    const int bottom = std::min(view.height, static_cast<int>(shown.bottom));
     if (left >= right || top >= bottom)
         return;
+    if (left == 0 && top == 0 && right == view.width && bottom == view.height)
+        it->second.canvasBlank = false;
     // 0x00RRGGBB words become the canvas's R, G, B, A bytes, opaque.
     static std::vector<std::uint32_t> rgba;
     const int width = right - left;
