@@ -33,6 +33,24 @@ open_wine_prefix() {
     timeout 60 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >>"$log" 2>&1
 }
 
+# wine_console PROGRAM [ARGS...]: runs a Windows console program under Wine and prints its
+# output with the CRs taken out. Its standard handles are files and /dev/null, as in the
+# scenario runs, never the caller's: Wine builds a console program's console from the
+# descriptors it inherits, and on CI's the analyser once ended with status 1 having written
+# nothing. What the program says on its error stream is shown when it fails.
+wine_console() {
+    local output errors status=0
+    output=$(mktemp) errors=$(mktemp)
+    wine "$@" </dev/null >"$output" 2>"$errors" || status=$?
+    tr -d '\r' <"$output"
+    if [ "$status" -ne 0 ]; then
+        echo "wine $1 exited with $status; its error stream:" >&2
+        sed 's/^/  /' "$errors" >&2
+    fi
+    rm -f "$output" "$errors"
+    return "$status"
+}
+
 # Ends every Wine process of the prefix and, if open_wine_prefix made it, removes it.
 close_wine_prefix() {
     [ -n "${WINEPREFIX:-}" ] || return 0

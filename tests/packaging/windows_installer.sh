@@ -60,7 +60,7 @@ unix_path() {
 # Prints "NAME TYPE VALUE" for each value of the key under ROOT (HKLM or HKCU); fails if the
 # key is not there.
 reg_values() {
-    wine reg query "$1\\$key" 2>/dev/null | tr -d '\r' |
+    wine_console reg query "$1\\$key" 2>/dev/null |
         awk '$2 ~ /^REG_/ { name = $1; type = $2; $1 = ""; $2 = ""; sub(/^  */, ""); print name, type, $0 }'
 }
 
@@ -124,7 +124,7 @@ check_files() {
 check_shortcut() {
     local programs='C:\ProgramData\Microsoft\Windows\Start Menu\Programs'
     [ "$mode" = CurrentUser ] &&
-        programs="$(wine cmd /c echo %APPDATA% | tr -d '\r')\\Microsoft\\Windows\\Start Menu\\Programs"
+        programs="$(wine_console cmd /c echo %APPDATA%)\\Microsoft\\Windows\\Start Menu\\Programs"
     shortcut=$(unix_path "$programs")/Vexapeg.lnk
     if [ ! -f "$shortcut" ]; then
         note_failure "$mode: no shortcut $shortcut"
@@ -203,7 +203,7 @@ check_mode() {
 }
 
 mode='' values='' dir='' unix_dir='' shortcut=''
-temp=$(unix_path "$(wine cmd /c echo %TEMP% | tr -d '\r')")
+temp=$(unix_path "$(wine_console cmd /c echo %TEMP%)")
 check_mode AllUsers HKLM HKCU
 check_mode CurrentUser HKCU HKLM
 

@@ -60,7 +60,7 @@ export DISPLAY=$xvfb_display
 echo "== Wine: vexapeg-selfplay.exe"
 open_wine_prefix "$work/wineboot.log" || note_failure "Wine did not start: $(tail -n 3 "$work/wineboot.log")"
 echo "wineboot: $wine_boot_seconds s"
-output=$(cd "$dir" && wine vexapeg-selfplay.exe --seed 1 --secret 1234 | tr -d '\r') ||
+output=$(cd "$dir" && wine_console vexapeg-selfplay.exe --seed 1 --secret 1234) ||
     note_failure "vexapeg-selfplay.exe exited with $?"
 echo "$output" | sed 's/^/  /'
 [ "$(tail -n 1 <<<"$output")" = solved=5 ] || note_failure "vexapeg-selfplay.exe does not print solved=5"
