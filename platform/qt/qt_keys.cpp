@@ -2,6 +2,7 @@
 // a press as WM_KEYDOWN with its Win32 virtual-key code followed by WM_CHAR for each
 // character it typed, a release as WM_KEYUP; with Alt held they are system keys and type
 // nothing, as in Win32.
+#include <QGuiApplication>
 #include <QKeyEvent>
 
 #include "platform/qt/qt_internal.h"
@@ -23,8 +24,33 @@ const KeyCode kNamedKeys[] = {
     {Qt::Key_Delete, VK_DELETE},
 };
 
+// X11 and Wayland report a key's XKB keycode, which names the physical key whatever the
+// layout; other platforms report other numbers or none.
+bool keycodes_are_xkb() {
+    static const bool xkb = QGuiApplication::platformName() == QLatin1String("xcb") ||
+                            QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    return xkb;
+}
+
+// The top row's digit, 0 for any other key. Windows gives that row VK '1'..'0' on every
+// layout and with Shift held, where Qt's key() follows what the key types: & é " ' ( - on
+// AZERTY, ! @ # with Shift on QWERTY. Its XKB keycodes are 10 ('1') to 19 ('0').
+WPARAM top_row_digit(const QKeyEvent* event) {
+    constexpr quint32 kKeycodeOf1 = 10;
+    constexpr quint32 kKeycodeOf0 = 19;
+    const quint32 keycode = event->nativeScanCode();
+    if (!keycodes_are_xkb() || keycode < kKeycodeOf1 || keycode > kKeycodeOf0 ||
+        (event->modifiers() & Qt::KeypadModifier) != 0) {
+        return 0;
+    }
+    return keycode == kKeycodeOf0 ? '0' : static_cast<WPARAM>('1' + (keycode - kKeycodeOf1));
+}
+
 // 0 for a key without a code here; such a key still types its characters.
 WPARAM virtual_key(const QKeyEvent* event) {
+    if (const WPARAM digit = top_row_digit(event)) {
+        return digit;
+    }
     const int key = event->key();
     if (key >= Qt::Key_0 && key <= Qt::Key_9) {
         // Keypad digits have codes of their own; with Num Lock off the keypad gives Home,

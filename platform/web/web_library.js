@@ -287,9 +287,13 @@ var VexapegLibrary = {
     VK: {Backspace: 8, Tab: 9, Enter: 13, Shift: 16, Control: 17, Alt: 18, Escape: 27, ' ': 32,
          PageUp: 33, PageDown: 34, End: 35, Home: 36, ArrowLeft: 37, ArrowUp: 38,
          ArrowRight: 39, ArrowDown: 40, Insert: 45, Delete: 46},
+    // The top row gives '0'..'9' on every layout and with Shift, as on Windows, where the key
+    // names what it types (& é " on AZERTY, ! @ # with Shift); the code names the key itself.
     virtualKey: function(event) {
       var numpad = /^Numpad([0-9])$/.exec(event.code || '');
       if (numpad && event.key === numpad[1]) return 0x60 + Number(numpad[1]);
+      var digit = /^Digit([0-9])$/.exec(event.code || '');
+      if (digit) return 0x30 + Number(digit[1]);
       if (/^F([1-9]|1[0-2])$/.test(event.key)) return 0x6F + Number(event.key.slice(1));
       if (event.key.length === 1 && /[a-z0-9]/i.test(event.key)) return event.key.toUpperCase().charCodeAt(0);
       return VX.VK[event.key] || 0;

@@ -111,13 +111,15 @@ def compare(run, reference, out):
         raise AssertionError(f"the canvas differs from {reference} (pictures in {out})")
 
 
-def play_in_browser(ctx, name, ticks, touch=False, viewport=(900, 700), scale=1):
-    """Plays tests/e2e/scenarios/NAME.steps in the browser; returns the run's folder."""
-    out = os.path.join(ctx.work, f"{name}-{ticks}", "browser-touch" if touch else "browser")
+def play_in_browser(ctx, name, ticks, touch=False, viewport=(900, 700), scale=1, layout="us"):
+    """Plays tests/e2e/scenarios/NAME.steps in the browser, the keys typed on the keyboard
+    layout given; returns the run's folder."""
+    folder = ("browser-touch" if touch else "browser") + ("" if layout == "us" else "-" + layout)
+    out = os.path.join(ctx.work, f"{name}-{ticks}", folder)
     b = browser.Browser(*viewport, scale=scale, touch=touch)
     try:
         b.open(ctx.page(ticks))
-        scenario_player.Player(b, touch=touch).play(
+        scenario_player.Player(b, touch=touch, layout=layout).play(
             scenario_player.read_steps(os.path.join(SCENARIOS, name + ".steps")), out)
         check_console(b)
     finally:
@@ -148,9 +150,10 @@ def test_whole_game_by_touch(ctx):
 
 def test_whole_game_by_keyboard(ctx):
     """The keyboard game (colour keys, the keypad, Backspace, R, the menus' mnemonics), every
-    shot equal to the Linux frame."""
-    run = play_in_browser(ctx, "keyboard_game", GAME_TICKS)
-    compare(run, ctx.linux("keyboard_game", GAME_TICKS), run + "-vs-linux")
+    shot equal to the Linux frame; again on AZERTY, whose top row types & é " ' ( -."""
+    for layout in ("us", "azerty"):
+        run = play_in_browser(ctx, "keyboard_game", GAME_TICKS, layout=layout)
+        compare(run, ctx.linux("keyboard_game", GAME_TICKS), run + "-vs-linux")
 
 
 def expect_canvas(ctx, b, expected, what):

@@ -24,6 +24,8 @@ NAMED_KEYS = {
 }
 MODIFIER_KEYS = {1: ("Alt", "AltLeft", 18), 2: ("Control", "ControlLeft", 17),
                  4: ("Meta", "MetaLeft", 91), 8: ("Shift", "ShiftLeft", 16)}
+# What the top row's keys 1 to 0 type unshifted, by layout.
+TOP_ROWS = {"us": "1234567890", "azerty": "&é\"'(-è_çà"}
 
 
 def read_steps(path):
@@ -36,8 +38,9 @@ def read_steps(path):
     return steps
 
 
-def key_parts(name):
-    """DOM key, code, virtual-key code and the text it types, for one xdotool key name."""
+def key_parts(name, layout="us"):
+    """DOM key, code, virtual-key code and the text it types, for one xdotool key name, a
+    digit being the top row's key that the layout types it with."""
     if name in NAMED_KEYS:
         key, code, vk = NAMED_KEYS[name]
         return key, code, vk, "\r" if key == "Enter" else (" " if key == " " else "")
@@ -46,16 +49,18 @@ def key_parts(name):
     if len(name) == 1 and name.isalpha():
         return name, "Key" + name.upper(), ord(name.upper()), name
     if len(name) == 1 and name.isdigit():
-        return name, "Digit" + name, ord(name), name
+        typed = TOP_ROWS[layout]["1234567890".index(name)]
+        return typed, "Digit" + name, ord(name), typed
     raise ValueError(f"no key named {name}")
 
 
 class Player:
     """Input to the page's first canvas, in its client coordinates."""
 
-    def __init__(self, browser, touch=False):
+    def __init__(self, browser, touch=False, layout="us"):
         self.browser = browser
         self.touch = touch
+        self.layout = layout
         self.down = False
 
     def point(self, x, y):
@@ -102,7 +107,7 @@ class Player:
         bits = 0
         for m in mods:
             bits |= MODIFIERS[m.lower()]
-        key, code, vk, text = key_parts(name)
+        key, code, vk, text = key_parts(name, self.layout)
         held = 0
         for bit, (mkey, mcode, mvk) in MODIFIER_KEYS.items():
             if bits & bit:

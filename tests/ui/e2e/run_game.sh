@@ -4,18 +4,20 @@
 # xdotool, plays rows until the player wins, and checks the screenshot taken with the
 # "Game Over" box open (every peg and feedback peg of both boards and the revealed code, as
 # the game core computes them for that tick count), then the new game after the box.
-# Usage: run_game.sh <vexapeg> <game_check> [mouse|keys]. With keys the whole game is played
-# from the keyboard instead: colour keys of the top row and of the keypad, a slip taken back
-# with Backspace, Enter for the box. With VEXAPEG_E2E_KEEP=<dir> the screenshots are kept
-# there, screenshot.png being the window with the game in progress.
+# Usage: run_game.sh <vexapeg> <game_check> [mouse|keys|keys-azerty]. With keys the whole game
+# is played from the keyboard instead: colour keys of the top row and of the keypad, a slip
+# taken back with Backspace, Enter for the box. keys-azerty plays it with the French layout,
+# whose top row types & é " ' ( - unshifted: the colour keys are the same keys. With
+# VEXAPEG_E2E_KEEP=<dir> the screenshots are kept there, screenshot.png being the window with
+# the game in progress.
 set -euo pipefail
 
 game=$1
 check=$2
 input=${3:-mouse}
 case $input in
-    mouse | keys) ;;
-    *) echo "usage: $0 <vexapeg> <game_check> [mouse|keys]" >&2; exit 2 ;;
+    mouse | keys | keys-azerty) ;;
+    *) echo "usage: $0 <vexapeg> <game_check> [mouse|keys|keys-azerty]" >&2; exit 2 ;;
 esac
 code=3152
 win_row=3
@@ -39,6 +41,14 @@ VEXAPEG_TICK_COUNT=$ticks "$game" >"$work/game.out" 2>"$work/game.err" &
 game_pid=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Vexapeg$' | head -n 1) ||
     fail "the game window did not appear"
+# What the top row's keys 1 to 6 type unshifted, by layout (xdotool's key names). The layout
+# is loaded while the game is connected: Xvfb goes back to its own keymap whenever its last
+# client leaves, and setxkbmap alone leaves the keymap as it was.
+top_row=(1 2 3 4 5 6)
+if [ "$input" = keys-azerty ]; then
+    setxkbmap -print fr | xkbcomp -w 0 - "$DISPLAY" || fail "the French layout could not be set"
+    top_row=(ampersand eacute quotedbl apostrophe parenleft minus)
+fi
 
 shot() { import -window root -depth 8 "$work/$1.ppm"; }
 
@@ -70,12 +80,16 @@ type_row() {
     local q key
     for q in 0 1 2 3; do
         key=${1:$q:1}
-        [ $((q % 2)) -eq 1 ] && key=KP_$key
+        if [ $((q % 2)) -eq 1 ]; then
+            key=KP_$key
+        else
+            key=${top_row[key - 1]}
+        fi
         if [ "$q" -eq 3 ]; then
-            xdotool key "${1:0:1}"  # in the row already: nothing happens
+            xdotool key "${top_row[${1:0:1} - 1]}"  # in the row already: nothing happens
         fi
         if [ "$q" -eq 2 ]; then
-            xdotool key "${1:3:1}" BackSpace
+            xdotool key "${top_row[${1:3:1} - 1]}" BackSpace
         fi
         xdotool key "$key"
         sleep 0.05
@@ -83,7 +97,7 @@ type_row() {
     sleep 0.15
 }
 
-if [ "$input" = keys ]; then
+if [ "$input" != mouse ]; then
     xdotool windowfocus --sync "$window" || fail "the game window takes no focus"
     sleep 0.2
     type_row "$code"
@@ -97,7 +111,7 @@ for guess in "${guesses[@]}"; do
     if [ "$row" -eq "$win_row" ]; then
         shot progress  # the game in progress, before the winning row
     fi
-    if [ "$input" = keys ]; then
+    if [ "$input" != mouse ]; then
         type_row "$guess"
     else
         for q in 0 1 2 3; do
