@@ -34,10 +34,10 @@ open_wine_prefix() {
 }
 
 # wine_console PROGRAM [ARGS...]: runs a Windows console program under Wine and prints its
-# output with the CRs taken out. Its standard handles are files and /dev/null, as in the
-# scenario runs, never the caller's: Wine builds a console program's console from the
-# descriptors it inherits, and on CI's the analyser once ended with status 1 having written
-# nothing. What the program says on its error stream is shown when it fails.
+# output with the CRs taken out. Its standard handles are /dev/null and files, as in the
+# parity runs, whatever the caller's are: given CI's error stream and a pipe, the analyser
+# once ended with status 1 having written nothing, where the parity runs' files worked.
+# What the program says on its error stream is shown when it fails.
 wine_console() {
     local output errors status=0
     output=$(mktemp) errors=$(mktemp)
