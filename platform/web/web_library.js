@@ -164,8 +164,11 @@ var VexapegLibrary = {
       document.addEventListener('visibilitychange', function() {
         if (document.hidden) VX.onBlur();
       });
+      // A press anywhere but on the bar or the open popup closes the menu; a press on an item
+      // must leave it open for the item's own handler.
       document.addEventListener('pointerdown', function(event) {
-        if (VX.menu && !VX.menu.bar.contains(event.target)) VX.closeMenus();
+        var m = VX.menu;
+        if (m && !m.bar.contains(event.target) && !m.popup.contains(event.target)) VX.closeMenus();
       }, true);
       document.addEventListener('keydown', VX.onKeyDown, true);
       document.addEventListener('keyup', VX.onKeyUp, true);
@@ -283,6 +286,8 @@ var VexapegLibrary = {
       if (VX.menu || VX.topModal()) return;
       VX.keyToProgram(event, false);
     },
+    // Backspace, Space and the arrows: keys the page would scroll or go back with.
+    PAGE_KEYS: [8, 32, 37, 38, 39, 40],
     // Win32's virtual-key codes of the named keys, by DOM key name.
     VK: {Backspace: 8, Tab: 9, Enter: 13, Shift: 16, Control: 17, Alt: 18, Escape: 27, ' ': 32,
          PageUp: 33, PageDown: 34, End: 35, Home: 36, ArrowLeft: 37, ArrowUp: 38,
@@ -321,16 +326,18 @@ var VexapegLibrary = {
           VX.push(VX.KIND.key, frame.hwnd, 0x102, code, event.repeat ? 1 : 0);
       }
       // Keys the game may take (arrows, space, Backspace) must not scroll or leave the page;
-      // Tab still moves the page's focus.
-      if (vk && vk !== 9 && !event.ctrlKey && !event.metaKey) event.preventDefault();
+      // every other key keeps what the browser does with it (Tab, Enter on a link, F5).
+      if (VX.PAGE_KEYS.indexOf(vk) >= 0 && !event.ctrlKey && !event.metaKey) event.preventDefault();
     },
     menuKey: function(m, event) {
       var titles = m.frame.menuTitles;
       var at = titles.indexOf(m.item);
+      // With nothing highlighted yet, Down goes to the first item and Up to the last.
       var step = function(d) {
         var n = m.entries.length;
+        var from = m.current < 0 && d < 0 ? 0 : m.current;
         for (var i = 1; i <= n; ++i) {
-          var k = (m.current + d * i + n * 2) % n;
+          var k = (from + d * i + n * 2) % n;
           if (!(m.entries[k].child.state & (VX.MF_GRAYED | VX.MF_DISABLED))) return VX.highlight(k);
         }
       };

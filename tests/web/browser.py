@@ -20,12 +20,16 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
     extensions_map.update({".wasm": "application/wasm", ".js": "text/javascript",
                            ".webmanifest": "application/manifest+json", ".woff2": "font/woff2"})
     requests = []
+    refusing = False  # answer every request with 503, as a server that is down
 
     def log_message(self, *args):
         pass
 
     def do_GET(self):
         QuietHandler.requests.append(self.path)
+        if QuietHandler.refusing:
+            self.send_error(503)
+            return
         super().do_GET()
 
 

@@ -261,8 +261,8 @@ def test_dialogs_and_menus(ctx):
     """The dialogs open from their menus by the mnemonics, in the bundled face, with every
     static text whole in its rectangle and the OK button where the template puts it, focused;
     Enter closes them and Esc does not (the program leaves IDCANCEL alone); the menus show the
-    check mark of Play VS Computer and follow it."""
-    b = browser.Browser()
+    check mark of Play VS Computer and follow it, by keys, a click and a tap on the item."""
+    b = browser.Browser(touch=True)
     try:
         b.open(ctx.page())
         b.wait_for("document.fonts.check('13.3333px VexapegSans')", 5)
@@ -323,6 +323,25 @@ def test_dialogs_and_menus(ctx):
             raise AssertionError(f"check marks before {before}, after {after}")
         if b.canvas()[0] != 327:
             raise AssertionError("the canvas did not narrow to the 333-wide window's client area")
+
+        # An item chosen by a click and by a finger's tap: Play VS Computer on, then off again.
+        for touch, width in ((False, 627), (True, 327)):
+            player = scenario_player.Player(b, touch=touch)
+            player.page_click(".vx-menu-title:nth-child(2)")
+            b.wait_for("document.querySelector('.vx-popup')", 5)
+            player.page_click(".vx-popup .vx-item:first-child")
+            b.settle()
+            if b.canvas()[0] != width or b.js("return !!document.querySelector('.vx-popup')"):
+                raise AssertionError(f"{'a tap' if touch else 'a click'} on Play VS Computer: "
+                                     f"canvas {b.canvas()[0]} wide, expected {width}, menu closed")
+        # Up in a menu just opened goes to its last item: Show Colour Numbers turns on.
+        scenario_player.Player(b).key("alt+o")
+        scenario_player.Player(b).key("Up")
+        scenario_player.Player(b).key("Return")
+        b.settle()
+        marks = option_checks()
+        if marks[-1] != ["Show Colour Numbers", "\u2713"]:
+            raise AssertionError(f"Up then Enter in the Option menu: check marks {marks}")
         check_console(b)
     finally:
         b.close()
@@ -330,7 +349,8 @@ def test_dialogs_and_menus(ctx):
 
 def test_page(ctx):
     """The page asks for nothing but its own files, stores nothing, can be installed
-    (manifest and icons), and plays offline once its service worker has taken the files."""
+    (manifest and icons), leaves the browser its own keys, plays offline once its service
+    worker has taken the files, and says why it cannot play when opened as a file."""
     browser.QuietHandler.requests.clear()
     b = browser.Browser()
     try:
@@ -354,20 +374,37 @@ def test_page(ctx):
         if stored != ["", 0, 0] or databases != 0:
             raise AssertionError(f"the page stored something: cookie, local, session {stored}, "
                                  f"databases {databases}")
+        # The keys the page would scroll or go back with are the game's; the browser keeps the
+        # rest (F5 reloads, Enter follows a focused link).
+        prevented = b.js("""return ['F5', 'Enter', 'r', 'ArrowDown', ' ', 'Backspace'].map(key => {
+            const e = new KeyboardEvent('keydown', {key: key, bubbles: true, cancelable: true});
+            document.body.dispatchEvent(e);
+            return e.defaultPrevented;});""")
+        if prevented != [False, False, False, True, True, True]:
+            raise AssertionError(f"default actions kept from F5, Enter, r, Down, Space, "
+                                 f"Backspace: {prevented}")
         entries = b.js("return performance.getEntriesByType('resource').map(e => e.name)")
         foreign = [u for u in entries if not u.startswith(ctx.server.url())]
         if foreign:
             raise AssertionError(f"requests outside the site: {foreign}")
         check_console(b)
-        # Offline: the server stops answering, the page still loads and plays its first frame.
-        b.cdp("Network.enable")
-        b.cdp("Network.emulateNetworkConditions", {"offline": True, "latency": 0,
-                                                    "downloadThroughput": -1, "uploadThroughput": -1})
+        # Offline: with the browser's own cache emptied and the server refusing every request,
+        # the page still loads from its service worker and plays its first frame.
+        b.cdp("Network.clearBrowserCache")
+        browser.QuietHandler.refusing = True
         b.open(ctx.server.url("index.html?tick=7"))
         width, height, _ = b.canvas()
         if (width, height) != (627, 452):
             raise AssertionError(f"offline: canvas {width} x {height}")
         check_console(b)
+    finally:
+        browser.QuietHandler.refusing = False
+        b.close()
+    # Opened as a file the browser will not fetch the WebAssembly: the page says so.
+    b = browser.Browser()
+    try:
+        b.open("file://" + os.path.abspath(os.path.join(ctx.site, "index.html")), wait_first_frame=False)
+        b.wait_for("document.getElementById('vx-status').textContent.includes('web server')", 10)
     finally:
         b.close()
     paths = sorted({p.split("?")[0] for p in browser.QuietHandler.requests})

@@ -1,12 +1,13 @@
 // Starts the game on the page: the tick count fixed by ?tick=N (for repeatable runs, as
 // VEXAPEG_TICK_COUNT on the desktop), the first frame's time kept for measurements, the
-// page's own status line, and the service worker that keeps the site for offline play.
+// page's own status line (which says so when the game cannot load), and the service worker
+// that keeps the site for offline play.
 'use strict';
 (function() {
   const status = document.getElementById('vx-status');
   const params = new URLSearchParams(window.location.search);
   const tick = params.get('tick');
-  window.vexapegPage = {firstFrame: null, ended: null, errors: []};
+  window.vexapegPage = {firstFrame: null, ended: null};
 
   Vexapeg({
     vexapegRoot: document.getElementById('vexapeg'),
@@ -30,11 +31,18 @@
       again.textContent = 'Play again';
       status.appendChild(again);
     }
+  }).catch(function(error) {
+    // A page opened as a file cannot fetch its own WebAssembly in Chromium.
+    status.hidden = false;
+    status.textContent = window.location.protocol === 'file:'
+      ? 'The game could not load: open it from a web server, not as a file.'
+      : 'The game could not load.';
+    console.error(error);
   });
 
   if ('serviceWorker' in navigator && params.get('offline') !== 'no') {
     navigator.serviceWorker.register('sw.js').catch(function() {
-      // A file:// page or a browser that refuses: the game plays, only not offline.
+      // A browser that refuses: the game plays, only not offline.
     });
   }
 })();
