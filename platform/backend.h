@@ -6,6 +6,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 struct DialogResource;
 struct MenuResource;
 
@@ -43,7 +45,8 @@ struct PlatformBackend {
 
     // Run a modal dialog built from its template until PlatformDialogEnded(dialog) is true.
     void (*runModalDialog)(HWND dialog, const DialogResource* dialogTemplate, HWND owner);
-    // A modal message box; returns the id of the button pressed (IDOK, IDCANCEL, ...).
+    // A modal message box; returns the id of the button pressed (IDOK, IDCANCEL, ...). Text
+    // and caption are never null: MessageBoxA gives "" and "Error" for them.
     int (*messageBox)(HWND owner, const char* text, const char* caption, UINT type);
 };
 
@@ -68,6 +71,9 @@ void PlatformExpose(HWND topLevel);  // invalidates the whole client area
 void PlatformSetClientSize(HWND topLevel, int width, int height);
 void PlatformDialogCommand(HWND dialog, int id);  // IDOK, IDCANCEL, ... to the dialog procedure
 bool PlatformDialogEnded(HWND dialog);
+// A control's text as Win32 shows it: an '&' marks the next letter as the mnemonic and is not
+// shown, "&&" shows one '&'.
+std::string PlatformControlText(const char* text);
 // The surface that a top-level window's DCs draw into (a colour bitmap, client-sized).
 HBITMAP PlatformWindowSurface(HWND topLevel);
 // True while messages wait in the queue (posted, a quit, or a window with an invalid area).

@@ -135,6 +135,20 @@ bool PlatformDialogEnded(HWND dialog) {
     return window == nullptr || window->dialog == nullptr || window->dialog->ended;
 }
 
+std::string PlatformControlText(const char* text) {
+    std::string shown;
+    for (const char* p = text ? text : ""; *p; ++p) {
+        if (*p == '&') {
+            if (p[1] == '&') {
+                shown += *++p;
+            }
+            continue;
+        }
+        shown += *p;
+    }
+    return shown;
+}
+
 // A button, Enter or Esc in the dialog: WM_COMMAND with the control id, as a click sends it.
 void PlatformDialogCommand(HWND dialog, int id) {
     if (PlatformDialogEnded(dialog)) {

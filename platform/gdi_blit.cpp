@@ -277,9 +277,10 @@ bool same_row(const std::uint32_t* a, const std::uint32_t* b, int count) {
     return true;
 }
 
-// SRCCOPY onto a window's surface: copies only the pixels that differ, and gives the bounds of
-// those (empty when none did), so that the window system shows only what changed. A frame
-// composed off screen and copied whole differs from the last one in a few places.
+// SRCCOPY onto a window's surface: copies, in each row that differs, the run from its first to
+// its last differing pixel, and gives the bounds of those runs (empty when no pixel differed),
+// so that the window system shows only what changed. A frame composed off screen and copied
+// whole differs from the last one in a few places.
 RECT copy_changed_pixels(std::uint32_t* to, std::ptrdiff_t toStride, const std::uint32_t* from,
                          std::ptrdiff_t fromStride, const Region& r) {
     RECT bounds = {r.destX + r.count, r.destY + r.rows, r.destX, r.destY};

@@ -346,6 +346,7 @@ int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine
 
 // KERNEL32.
 DWORD WINAPI GetTickCount(void);
+int WINAPI MulDiv(int number, int numerator, int denominator);
 
 // USER32: classes and windows.
 ATOM WINAPI RegisterClassA(const WNDCLASSA* wndClass);

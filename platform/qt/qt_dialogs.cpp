@@ -23,29 +23,6 @@ QString latin1(const char* text) {
     return QString::fromLatin1(text ? text : "");
 }
 
-// A static control's text as Win32 shows it: '&' marks a mnemonic and "&&" is one '&'.
-QString static_text(const char* text) {
-    const QString source = latin1(text);
-    QString shown;
-    for (int i = 0; i < source.size(); ++i) {
-        if (source[i] == QLatin1Char('&')) {
-            if (i + 1 < source.size() && source[i + 1] == QLatin1Char('&'))
-                shown += source[++i];
-            continue;
-        }
-        shown += source[i];
-    }
-    return shown;
-}
-
-// MulDiv: value * numerator / denominator rounded to the nearest integer, halves away from 0.
-int mul_div(int value, int numerator, int denominator) {
-    const long long product = static_cast<long long>(value) * numerator;
-    const long long half = denominator / 2;
-    return static_cast<int>(product >= 0 ? (product + half) / denominator
-                                         : (product - half) / denominator);
-}
-
 // The template's font; when its typeface is not installed, a sans-serif face of the same
 // size. Faces with the metrics of the usual Windows interface fonts come first: templates are
 // laid out for those, and in a wider face (DejaVu Sans, say) their texts overflow.
@@ -84,8 +61,8 @@ BaseUnits base_units(const QFont& font) {
 }
 
 QRect to_pixels(const BaseUnits& units, int x, int y, int cx, int cy) {
-    return QRect(mul_div(x, units.x, 4), mul_div(y, units.y, 8), mul_div(cx, units.x, 4),
-                 mul_div(cy, units.y, 8));
+    return QRect(MulDiv(x, units.x, 4), MulDiv(y, units.y, 8), MulDiv(cx, units.x, 4),
+                 MulDiv(cy, units.y, 8));
 }
 
 class TemplateDialog : public QDialog {
@@ -173,7 +150,7 @@ QWidget* add_static(QDialog* dialog, const DialogControlResource& control, const
         return label;
     }
     label->setTextFormat(Qt::PlainText);
-    label->setText(static_text(control.text));
+    label->setText(QString::fromStdString(PlatformControlText(control.text)));
     label->setWordWrap(true);
     Qt::Alignment horizontal = Qt::AlignLeft;
     if (kind == SS_CENTER)

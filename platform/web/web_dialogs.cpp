@@ -19,35 +19,13 @@ namespace {
 constexpr int kBaseX = 8;
 constexpr int kBaseY = 15;
 
-// MulDiv: value * numerator / denominator rounded to the nearest integer, halves away from 0.
-int mul_div(int value, int numerator, int denominator) {
-    const long long product = static_cast<long long>(value) * numerator;
-    const long long half = denominator / 2;
-    return static_cast<int>(product >= 0 ? (product + half) / denominator
-                                         : (product - half) / denominator);
-}
-
 struct PixelRect {
     int x, y, width, height;
 };
 
 PixelRect to_pixels(int x, int y, int cx, int cy) {
-    return {mul_div(x, kBaseX, 4), mul_div(y, kBaseY, 8), mul_div(cx, kBaseX, 4),
-            mul_div(cy, kBaseY, 8)};
-}
-
-// A static control's text as Win32 shows it: '&' marks a mnemonic and "&&" is one '&'.
-std::string static_text(const char* text) {
-    std::string shown;
-    for (const char* p = text ? text : ""; *p; ++p) {
-        if (*p == '&') {
-            if (p[1] == '&')
-                shown += *++p;
-            continue;
-        }
-        shown += *p;
-    }
-    return shown;
+    return {MulDiv(x, kBaseX, 4), MulDiv(y, kBaseY, 8), MulDiv(cx, kBaseX, 4),
+            MulDiv(cy, kBaseY, 8)};
 }
 
 void add_icon(HWND dialog, const DialogControlResource& control, const PixelRect& rect) {
@@ -66,9 +44,9 @@ void add_control(HWND dialog, const DialogControlResource& control) {
     const std::string kind = control.className ? control.className : "";
     const int visible = (control.style & WS_VISIBLE) != 0;
     if (kind == "BUTTON") {
-        web_dialog_button(handle_number(dialog), control.id, static_text(control.text).c_str(),
-                          rect.x, rect.y, rect.width, rect.height,
-                          (control.style & 0x0F) == BS_DEFPUSHBUTTON, visible,
+        web_dialog_button(handle_number(dialog), control.id,
+                          PlatformControlText(control.text).c_str(), rect.x, rect.y, rect.width,
+                          rect.height, (control.style & 0x0F) == BS_DEFPUSHBUTTON, visible,
                           (control.style & WS_DISABLED) == 0);
     } else if (kind == "STATIC") {
         const DWORD style = control.style & 0x1F;
@@ -77,8 +55,8 @@ void add_control(HWND dialog, const DialogControlResource& control) {
             return;
         }
         const int align = style == SS_CENTER ? 1 : style == SS_RIGHT ? 2 : 0;
-        web_dialog_static(handle_number(dialog), static_text(control.text).c_str(), align, rect.x,
-                          rect.y, rect.width, rect.height, visible);
+        web_dialog_static(handle_number(dialog), PlatformControlText(control.text).c_str(), align,
+                          rect.x, rect.y, rect.width, rect.height, visible);
     }
 }
 
@@ -93,7 +71,7 @@ void WebRunModalDialog(HWND dialog, const DialogResource* dialogTemplate, HWND o
         return;
     const PixelRect frame =
         to_pixels(dialogTemplate->x, dialogTemplate->y, dialogTemplate->cx, dialogTemplate->cy);
-    // Opening a dialog takes the mouse from whatever held it, as on Win32.
+    // Opening a dialog closes an open menu.
     web_close_menus();
     web_dialog_begin(handle_number(dialog), handle_number(owner), dialogTemplate->caption, frame.x,
                      frame.y, frame.width, frame.height, (dialogTemplate->style & WS_SYSMENU) != 0);

@@ -58,9 +58,7 @@ int WebMessageBox(HWND owner, const char* text, const char* caption, UINT type) 
         texts.push_back(choice.text);
     }
     web_close_menus();
-    // Win32 titles a box without a caption "Error"; an empty caption stays empty.
-    OpenBox box{web_message_box_open(handle_number(owner), text ? text : "",
-                                     caption ? caption : "Error", ids.data(), texts.data(),
+    OpenBox box{web_message_box_open(handle_number(owner), text, caption, ids.data(), texts.data(),
                                      static_cast<int>(ids.size()), PlatformMessageBoxDefault(type),
                                      PlatformMessageBoxEscapeAnswer(type), icon_for(type)),
                 0};

@@ -3,6 +3,7 @@
 // owner is disabled meanwhile and enabled again after, queued work goes on inside the modal
 // loop, and message boxes are logged and answered from the script.
 
+#include <climits>
 #include <iterator>
 
 #include "platform/backend.h"
@@ -238,6 +239,43 @@ TEST_F(DialogsTest, WithoutAnOwnerTheWindowsStayUsableDuringTheBox) {
     ASSERT_EQ(TestModalLog().size(), 2u);
     EXPECT_EQ(TestModalLog()[0].text, "outer");
     EXPECT_EQ(TestModalLog()[1].text, "inner");
+}
+
+// Dialog units become pixels through MulDiv, and a control shows its text without the
+// mnemonic marks.
+TEST(DialogArithmetic, MulDivRoundsHalvesAwayFromZeroAndFailsAsWin32) {
+    struct Case {
+        int number, numerator, denominator, expected;
+    };
+    const Case cases[] = {
+        {7, 1, 2, 4},
+        {-7, 1, 2, -4},
+        {7, 1, -2, -4},
+        {-7, -1, -2, -4},
+        {6, 1, 4, 2},
+        {5, 1, 4, 1},
+        {49, 8, 4, 98},
+        {68, 15, 8, 128},
+        {1, 1, 0, -1},
+        {0, 5, 3, 0},
+        {INT_MAX, 2, 1, -1},
+        {INT_MIN, 1, -1, -1},
+        {INT_MAX, INT_MAX, INT_MAX, INT_MAX},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(MulDiv(c.number, c.numerator, c.denominator), c.expected)
+            << c.number << " * " << c.numerator << " / " << c.denominator;
+    }
+}
+
+TEST(DialogArithmetic, ControlTextDropsTheMnemonicMarks) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"&OK", "OK"}, {"Fish && Chips", "Fish & Chips"}, {"&&&x", "&x"}, {"end&", "end"}, {"", ""},
+        {nullptr, ""},
+    };
+    for (const auto& [text, shown] : cases) {
+        EXPECT_EQ(PlatformControlText(text), shown) << (text ? text : "(null)");
+    }
 }
 
 }  // namespace
