@@ -6,6 +6,7 @@
 #include "core/game_state.h"
 #include "res/resource.h"
 #include "ui/colour_numbers.h"
+#include "ui/keyboard_play.h"
 #include "ui/main_window.h"
 
 namespace {
@@ -65,11 +66,7 @@ void OnCommand(HWND main, WPARAM wParam) {
             break;
         case IDC_RANDOM:
             RunRandomCommand(MainGame(), &MainWindow()->port);
-            // A click left the focus on the button, as Win32 buttons take it; the board
-            // takes it back so that the keys go on playing.
-            if (GetFocus() == MainWindow()->randomButton) {
-                SetFocus(main);
-            }
+            KeepFocusOnBoard(main);
             break;
     }
 }

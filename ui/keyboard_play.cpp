@@ -81,6 +81,13 @@ std::int32_t ColorOfKey(WPARAM key) {
 
 }  // namespace
 
+void KeepFocusOnBoard(HWND main) {
+    const HWND button = MainWindow()->randomButton;
+    if (GetFocus() == button && GetCapture() != button) {
+        SetFocus(main);
+    }
+}
+
 void OnBoardKey(HWND main, WPARAM virtualKey) {
     const GameState* game = MainGame();
     const MainWindowState* w = MainWindow();

@@ -10,3 +10,8 @@
 // WM_KEYDOWN at the main window. Keys do nothing while a drag is in progress or the mouse is
 // captured, while the "Game Over" box is open, or after the game is over.
 void OnBoardKey(HWND main, WPARAM virtualKey);
+
+// Win32 buttons take the focus when pressed. The board takes it back from the Random button
+// once no press holds it, so that the keys go on playing: the Random command calls it for a
+// click, the message loop after every release, for a press that slid off the button too.
+void KeepFocusOnBoard(HWND main);

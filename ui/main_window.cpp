@@ -233,6 +233,10 @@ int RunMessageLoop() {
     while (GetMessageA(&message, nullptr, 0, 0)) {
         TranslateMessage(&message);
         DispatchMessageA(&message);
+        // The release ends a press on the Random button, whether it clicked or slid off.
+        if (message.message == WM_LBUTTONUP) {
+            KeepFocusOnBoard(MainWindow()->window);
+        }
     }
     return static_cast<int>(message.wParam);
 }
