@@ -111,15 +111,17 @@ def compare(run, reference, out):
         raise AssertionError(f"the canvas differs from {reference} (pictures in {out})")
 
 
-def play_in_browser(ctx, name, ticks, touch=False, viewport=(900, 700), scale=1, layout="us"):
-    """Plays tests/e2e/scenarios/NAME.steps in the browser, the keys typed on the keyboard
-    layout given; returns the run's folder."""
-    folder = ("browser-touch" if touch else "browser") + ("" if layout == "us" else "-" + layout)
+def play_in_browser(ctx, name, ticks, touch=False, viewport=(900, 700), scale=1, layout="us",
+                    pen=False):
+    """Plays tests/e2e/scenarios/NAME.steps in the browser, by mouse, finger or pen, the keys
+    typed on the keyboard layout given; returns the run's folder."""
+    folder = ("browser-touch" if touch else "browser-pen" if pen else "browser") + \
+        ("" if layout == "us" else "-" + layout)
     out = os.path.join(ctx.work, f"{name}-{ticks}", folder)
     b = browser.Browser(*viewport, scale=scale, touch=touch)
     try:
         b.open(ctx.page(ticks))
-        scenario_player.Player(b, touch=touch, layout=layout).play(
+        scenario_player.Player(b, touch=touch, layout=layout, pen=pen).play(
             scenario_player.read_steps(os.path.join(SCENARIOS, name + ".steps")), out)
         check_console(b)
     finally:
@@ -129,9 +131,12 @@ def play_in_browser(ctx, name, ticks, touch=False, viewport=(900, 700), scale=1,
 
 def test_first_frame_and_drag(ctx):
     """The first frame, a mid-drag frame and the set peg equal the Linux build's, in Xvfb
-    and as its window system composes them headless."""
+    and as its window system composes them headless; and the same with a pen."""
     run = play_in_browser(ctx, "web_first_drag", TICKS)
     compare(run, ctx.headless("web_first_drag", TICKS), run + "-vs-headless")
+    compare(run, ctx.linux("web_first_drag", TICKS), run + "-vs-linux")
+    # A pen drags as the mouse does.
+    run = play_in_browser(ctx, "web_first_drag", TICKS, pen=True)
     compare(run, ctx.linux("web_first_drag", TICKS), run + "-vs-linux")
 
 

@@ -55,12 +55,14 @@ def key_parts(name, layout="us"):
 
 
 class Player:
-    """Input to the page's first canvas, in its client coordinates."""
+    """Input to the page's first canvas, in its client coordinates: the mouse, a finger (touch)
+    or a pen, whose hovering moves the page ignores as a finger's."""
 
-    def __init__(self, browser, touch=False, layout="us"):
+    def __init__(self, browser, touch=False, layout="us", pen=False):
         self.browser = browser
         self.touch = touch
         self.layout = layout
+        self.pen = pen
         self.down = False
 
     def point(self, x, y):
@@ -83,6 +85,8 @@ class Player:
                 params["clickCount"] = 1
             else:
                 params["button"] = "left" if self.down else "none"
+            if self.pen:
+                params["pointerType"] = "pen"
             self.browser.cdp("Input.dispatchMouseEvent", params)
         self.down = kind == "mousePressed" or (self.down and kind == "mouseMoved")
 
