@@ -339,7 +339,9 @@ def test_dialogs_and_menus(ctx):
             if b.canvas()[0] != width or b.js("return !!document.querySelector('.vx-popup')"):
                 raise AssertionError(f"{'a tap' if touch else 'a click'} on Play VS Computer: "
                                      f"canvas {b.canvas()[0]} wide, expected {width}, menu closed")
-        # Up in a menu just opened goes to its last item: Show Colour Numbers turns on.
+        # Up in a menu just opened goes to its last item: Show Colour Numbers turns on. The
+        # mouse moves off first, so that the popup does not open under it with an item hovered.
+        scenario_player.Player(b).mouse("mouseMoved", 200, 400)
         scenario_player.Player(b).key("alt+o")
         scenario_player.Player(b).key("Up")
         scenario_player.Player(b).key("Return")
