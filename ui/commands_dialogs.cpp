@@ -7,7 +7,7 @@
 #include "res/resource.h"
 #include "ui/colour_numbers.h"
 #include "ui/keyboard_play.h"
-#include "ui/main_window.h"
+#include "ui/main_state.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "core/game_state.h"
 #include "ui/layout.h"
-#include "ui/main_window.h"
+#include "ui/main_state.h"
 
 namespace {
 

@@ -21,9 +21,6 @@ const char kComputerRowClassName[] = "Vexapeg Child Comp window";
 
 namespace {
 
-GameState game;
-MainWindowState mainWindow;
-
 // The turn flow's port: every event becomes a synchronous send to the window it names.
 void SendTurnEvent(void* context, TurnReceiver receiver, int row, std::uint32_t message,
                    std::uintptr_t wParam, std::intptr_t lParam) {
@@ -81,6 +78,7 @@ void BindRecord(HWND row, RowState* record) {
 // The back buffer and the button picture, both white, made with a DC of the window. Creation
 // makes them after seeding the generator and before drawing the computer's code.
 void CreateMemoryPictures(HWND window) {
+    MainWindowState& mainWindow = *MainWindow();
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(window, &paint);
     mainWindow.backBuffer =
@@ -93,6 +91,8 @@ void CreateMemoryPictures(HWND window) {
 // The 21 row windows, each bound to its record, and the first game opened in its code-setting
 // phase.
 void CreateRowWindows(HWND window, HINSTANCE instance) {
+    GameState& game = *MainGame();
+    MainWindowState& mainWindow = *MainWindow();
     for (int i = 0; i < kBoardRows; ++i) {
         HWND row = CreateChild(kBoardRowClassName, nullptr, kPlayerRowLeft, BoardRowTop(i),
                                kRowWidth, kRowHeight, window, i, instance);
@@ -113,6 +113,8 @@ void CreateRowWindows(HWND window, HINSTANCE instance) {
 }
 
 void OnCreate(HWND window, const CREATESTRUCTA* creation) {
+    GameState& game = *MainGame();
+    MainWindowState& mainWindow = *MainWindow();
     mainWindow = MainWindowState{};
     mainWindow.window = window;
     mainWindow.port = TurnPort{&mainWindow, SendTurnEvent, ClearBackBuffer, InvalidateMain};
@@ -143,6 +145,8 @@ void OnCreate(HWND window, const CREATESTRUCTA* creation) {
 // The frame: rows, button picture, palette, dragged peg and revealed code, in that order of
 // layers, then the whole back buffer onto the window.
 void ComposeFrame(HWND window) {
+    GameState& game = *MainGame();
+    MainWindowState& mainWindow = *MainWindow();
     HDC backBuffer = mainWindow.backBuffer;
     BitBlt(backBuffer, 0, 0, kBackBufferWidth, kBackBufferHeight, nullptr, 0, 0, WHITENESS);
     for (HWND row : mainWindow.computerRowWindows) {
@@ -186,6 +190,8 @@ void ComposeFrame(HWND window) {
 // start a second game. A new game that the player started from the menu meanwhile is the one
 // that follows the ended game.
 void EndGameAfterPaint(HWND window) {
+    GameState& game = *MainGame();
+    MainWindowState& mainWindow = *MainWindow();
     if (!game.gameOver || mainWindow.gameOverBoxOpen) {
         return;
     }
@@ -198,6 +204,8 @@ void EndGameAfterPaint(HWND window) {
 }
 
 void OnDestroy() {
+    GameState& game = *MainGame();
+    MainWindowState& mainWindow = *MainWindow();
     FreeRowStates(&game);
     DeleteDC(mainWindow.backBuffer);
     DeleteObject(mainWindow.backBufferBitmap);
@@ -241,12 +249,9 @@ int RunMessageLoop() {
     return static_cast<int>(message.wParam);
 }
 
-void PlaceMainWindow(HWND window, bool playVsComputer) {
-    MoveWindow(window, 0, 0, playVsComputer ? kOuterWidthWithComputer : kOuterWidthAlone,
-               kOuterHeight, TRUE);
-}
-
 LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    GameState& game = *MainGame();
+    MainWindowState& mainWindow = *MainWindow();
     switch (message) {
         case WM_CREATE:
             OnCreate(window, reinterpret_cast<const CREATESTRUCTA*>(lParam));
@@ -296,13 +301,6 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
             return 0;
     }
     return DefWindowProcA(window, message, wParam, lParam);
-}
-
-GameState* MainGame() {
-    return &game;
-}
-MainWindowState* MainWindow() {
-    return &mainWindow;
 }
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
