@@ -1,7 +1,8 @@
 // The cost of one frame as the main window composes it on every mouse move of a drag, drawn
 // through the GDI layer, against the floor of touching the 640 x 500 back buffer twice (one
 // fill and one copy with memset and memcpy), measured in the same run. The third benchmark
-// times both alternately and reports their ratio.
+// times both alternately and reports their ratio. The pegs and rows are drawn by the game's own
+// routines (ui/drawing.h).
 
 #include <benchmark/benchmark.h>
 #include <windows.h>
@@ -11,11 +12,9 @@
 #include <vector>
 
 #include "platform/gdi_bridge.h"
-#include "tests/platform/gdi_test_support.h"
+#include "ui/drawing.h"
 
 namespace {
-
-using namespace gdi_test;
 
 constexpr int kBufferWidth = 640;
 constexpr int kBufferHeight = 500;
@@ -34,17 +33,28 @@ struct Scene {
     HBITMAP buttonBitmap;
     HPEN whitePen;
     HPEN blackPen;
-    HBITMAP pegs[7];
-    PegDrawing pegDrawing;
+    const HBITMAP* pegs;  // pegs[c - 1] for colour c
 };
+
+// The six pegs, made once and kept for the whole run as the game keeps its own: DrawPeg's DC
+// goes on holding the last one it drew.
+const HBITMAP* Pegs() {
+    static HBITMAP pegs[kColorCount];
+    if (pegs[0] == nullptr) {
+        for (int c = 1; c <= kColorCount; ++c) {
+            std::vector<std::uint32_t> pixels(32 * 32, 0x102030u * static_cast<std::uint32_t>(c));
+            pegs[c - 1] = PlatformCreateColorBitmap(32, 32, pixels.data());
+        }
+    }
+    return pegs;
+}
 
 // Every row full: four pegs and four feedback pegs, the most a row ever draws.
 void DrawFullRow(Scene& scene, HDC dc, int l, int t, int r, bool feedback) {
-    static const int kHoles[4] = {1, 2, 3, 4};
-    static const int kFeedback[4] = {2, 2, 1, 1};
-    static const int kNoFeedback[4] = {3, 0, 0, 0};
-    DrawRowPegs(scene.pegDrawing, dc, l, t, r, kHoles, feedback ? kFeedback : kNoFeedback,
-                scene.pegs);
+    static const Code kHoles = {1, 2, 3, 4};
+    static const Feedback kFeedback = {2, 2, 1, 1};
+    static const Feedback kNoFeedback = {3, 0, 0, 0};
+    DrawRowPegs(dc, l, t, r, kHoles, feedback ? kFeedback : kNoFeedback, scene.pegs);
 }
 
 Scene MakeScene() {
@@ -61,10 +71,7 @@ Scene MakeScene() {
     BitBlt(scene.buttonImage, 0, 0, 70, 40, nullptr, 0, 0, WHITENESS);
     scene.whitePen = CreatePen(PS_SOLID, 1, RGB(255, 255, 255));
     scene.blackPen = CreatePen(PS_SOLID, 1, RGB(0, 0, 0));
-    for (int c = 1; c <= 6; ++c) {
-        std::vector<std::uint32_t> pixels(32 * 32, 0x102030u * static_cast<std::uint32_t>(c));
-        scene.pegs[c] = PlatformCreateColorBitmap(32, 32, pixels.data());
-    }
+    scene.pegs = Pegs();
     scene.rowImage = CreateCompatibleDC(scene.window);
     scene.rowBitmap = CreateCompatibleBitmap(scene.window, 270, 40);
     SelectObject(scene.rowImage, scene.rowBitmap);
@@ -74,7 +81,6 @@ Scene MakeScene() {
 }
 
 void FreeScene(Scene& scene) {
-    FreePegDrawing(scene.pegDrawing);
     DeleteDC(scene.backBuffer);
     DeleteDC(scene.buttonImage);
     DeleteDC(scene.rowImage);
@@ -84,9 +90,6 @@ void FreeScene(Scene& scene) {
           static_cast<HGDIOBJ>(scene.rowBitmap), static_cast<HGDIOBJ>(scene.surface),
           static_cast<HGDIOBJ>(scene.whitePen), static_cast<HGDIOBJ>(scene.blackPen)}) {
         DeleteObject(object);
-    }
-    for (int c = 1; c <= 6; ++c) {
-        DeleteObject(scene.pegs[c]);
     }
 }
 
@@ -110,10 +113,10 @@ void ComposeFrame(Scene& scene) {
     BitBlt(back, 555, 0, 70, 40, scene.buttonImage, 0, 0, SRCCOPY);
     for (int c = 1; c <= 6; ++c) {
         if (c != 3) {
-            DrawPeg(scene.pegDrawing, back, 20, 54 + 40 * (c - 1), scene.pegs[c]);
+            DrawPeg(back, 20, 54 + 40 * (c - 1), scene.pegs[c - 1]);
         }
     }
-    DrawPeg(scene.pegDrawing, back, 211, 237, scene.pegs[3]);
+    DrawPeg(back, 211, 237, scene.pegs[3 - 1]);
     BitBlt(scene.window, 0, 0, kBufferWidth, kBufferHeight, back, 0, 0, SRCCOPY);
 }
 

@@ -21,16 +21,12 @@ void EllipseAt(HDC dc, int top, int right, const SlotBox& box) {
             top + box.fromTopB);
 }
 
-// The mask: black everywhere but the inside of the inscribed ellipse, whose outline stays
-// black because the mask DC keeps its default black pen.
+// The mask's outline stays black because the new mask DC holds the default black pen.
 void BuildMask() {
     maskBitmap = CreateBitmap(kPegSize, kPegSize, 1, 1, nullptr);
     maskDC = CreateCompatibleDC(nullptr);
     SelectObject(maskDC, maskBitmap);
-    SelectObject(maskDC, GetStockObject(BLACK_BRUSH));
-    Rectangle(maskDC, 0, 0, kPegSize, kPegSize);
-    SelectObject(maskDC, GetStockObject(WHITE_BRUSH));
-    Ellipse(maskDC, 0, 0, kPegSize, kPegSize);
+    DrawPegMask(maskDC);
 }
 
 }  // namespace
@@ -46,6 +42,13 @@ void DrawPeg(HDC dest, int x, int y, HBITMAP pegBitmap) {
     BitBlt(pegDC, 0, 0, kPegSize, kPegSize, maskDC, 0, 0, SRCAND);
     BitBlt(dest, x, y, kPegSize, kPegSize, maskDC, 0, 0, kRopAndNotSource);
     BitBlt(dest, x, y, kPegSize, kPegSize, pegDC, 0, 0, SRCPAINT);
+}
+
+void DrawPegMask(HDC maskDC) {
+    SelectObject(maskDC, GetStockObject(BLACK_BRUSH));
+    Rectangle(maskDC, 0, 0, kPegSize, kPegSize);
+    SelectObject(maskDC, GetStockObject(WHITE_BRUSH));
+    Ellipse(maskDC, 0, 0, kPegSize, kPegSize);
 }
 
 void DrawEmptyRow(HDC dc, int left, int top, int right, int bottom, HPEN whitePen, HPEN blackPen,

@@ -12,6 +12,11 @@
 // into any other DC; after the call every pixel of it outside the disc is black.
 void DrawPeg(HDC dest, int x, int y, HBITMAP pegBitmap);
 
+// Draws the peg's 32 x 32 mask into a DC that holds a monochrome bitmap: black, with the
+// inside of the inscribed ellipse white; the ellipse's outline takes the DC's pen (black in a
+// new DC, which is what DrawPeg's mask needs).
+void DrawPegMask(HDC maskDC);
+
 // Draws an empty row into (left, top, right, bottom): grey body with raised edges, divider,
 // four holes and, if asked, four feedback slots. Leaves whitePen and BLACK_BRUSH selected.
 void DrawEmptyRow(HDC dc, int left, int top, int right, int bottom, HPEN whitePen, HPEN blackPen,

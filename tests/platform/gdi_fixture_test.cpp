@@ -1,7 +1,7 @@
 // Redraws every reference picture of the GDI fixtures folder through the public Win32 calls,
-// with the call list recorded beside the pictures, and compares every pixel. The game's peg,
-// row and row-peg drawing is replayed here as plain calls, in the order the pictures were made,
-// because the peg DC and the mask live for the whole run.
+// with the call list recorded beside the pictures, and compares every pixel. The peg, row and
+// row-peg pictures are drawn by the game's own drawing routines (ui/drawing.h), in the order
+// the pictures were made, because its peg DC and mask live for the whole run.
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -18,10 +18,11 @@
 #include "platform/gdi_bridge.h"
 #include "tests/platform/gdi_test_support.h"
 #include "tests/support/pictures.h"
+#include "ui/drawing.h"
 
 namespace {
 
-using namespace gdi_test;
+using gdi_test::CountsDifference;
 
 // The fixtures' background patterns.
 using Pattern = std::uint32_t (*)(int x, int y);
@@ -49,14 +50,13 @@ std::uint32_t MonoTest(int x, int y) {
     return Gradient(x, y);
 }
 
-// What stays from the first fixture to the last: the screen DC, the two pens, the peg
-// drawing's DC and mask, the six solid pegs, and every peg bitmap the peg DC may still hold.
+// What stays from the first fixture to the last: the screen DC, the two pens, the six solid
+// pegs, and every peg bitmap the peg DC may still hold.
 struct DrawingRun {
     HDC screen = nullptr;
     HPEN whitePen = nullptr;
     HPEN blackPen = nullptr;
-    PegDrawing pegDrawing;
-    HBITMAP pegs[7] = {};
+    HBITMAP pegs[7] = {};           // by colour 1..6, entry 0 unused
     HBITMAP gradientPeg = nullptr;  // the latest fresh gradient peg
     std::vector<HBITMAP> pegBitmaps;
 };
@@ -233,7 +233,7 @@ Picture DrawRops(const DrawingRun& run) {
 Picture DrawMonoToColour(const DrawingRun& run) {
     const Canvas canvas = ColourCanvas(run, 216, 36, Checker);
     const Canvas mono = MonoCanvas(32, 32);
-    DrawMask(mono.dc);
+    DrawPegMask(mono.dc);
     const DWORD rops[] = {SRCCOPY, SRCAND, SRCPAINT, 0x220326};
     for (int i = 0; i < 4; ++i) {
         BitBlt(canvas.dc, 2 + 36 * i, 2, 32, 32, mono.dc, 0, 0, rops[i]);
@@ -272,7 +272,7 @@ Picture DrawClippedBlits(const DrawingRun& run) {
     BitBlt(canvas.dc, -10, -7, 32, 32, source.dc, 0, 0, SRCCOPY);
     BitBlt(canvas.dc, 20, 25, 32, 32, source.dc, 0, 0, SRCCOPY);
     const Canvas mono = MonoCanvas(32, 32);
-    DrawMask(mono.dc);
+    DrawPegMask(mono.dc);
     BitBlt(canvas.dc, -12, 15, 32, 32, mono.dc, 0, 0, 0x220326);
     Finish(mono, 32, 32);
     Finish(source, 32, 32);
@@ -284,7 +284,7 @@ Picture DrawGradientPeg(DrawingRun& run, int x, int y, int times) {
     const Canvas canvas = ColourCanvas(run, 50, 50, Checker);
     HBITMAP peg = FreshGradientPeg(run);
     for (int i = 0; i < times; ++i) {
-        DrawPeg(run.pegDrawing, canvas.dc, x, y, peg);
+        DrawPeg(canvas.dc, x, y, peg);
     }
     return Finish(canvas, 50, 50);
 }
@@ -305,14 +305,14 @@ Picture DrawRow(const DrawingRun& run, int l, int t, int width, bool feedbackHol
     return Finish(canvas, canvasWidth, canvasHeight);
 }
 
-Picture DrawRowWithPegs(DrawingRun& run, int width, bool feedbackHoles, const int (&holes)[4],
-                        const int (&feedback)[4]) {
+Picture DrawRowWithPegs(DrawingRun& run, int width, bool feedbackHoles, const Code& holes,
+                        const Feedback& feedback) {
     const Canvas canvas = ColourCanvas(run, 280, 50, nullptr);
     BitBlt(canvas.dc, 0, 0, 280, 50, nullptr, 0, 0, WHITENESS);
     MakeSolidPegs(run);
     SelectObject(canvas.dc, run.whitePen);
     DrawEmptyRow(canvas.dc, 3, 5, 3 + width, 45, run.whitePen, run.blackPen, feedbackHoles);
-    DrawRowPegs(run.pegDrawing, canvas.dc, 3, 5, 3 + width, holes, feedback, run.pegs);
+    DrawRowPegs(canvas.dc, 3, 5, 3 + width, holes, feedback, run.pegs + 1);
     return Finish(canvas, 280, 50);
 }
 
@@ -327,7 +327,7 @@ const Fixture kFixtures[] = {
     {"a_peg_mask.pbm",
      [](DrawingRun&) {
          const Canvas mask = MonoCanvas(32, 32);
-         DrawMask(mask.dc);
+         DrawPegMask(mask.dc);
          return Finish(mask, 32, 32);
      }},
     {"b_ell_game_sizes_gray.ppm",
@@ -413,6 +413,7 @@ const Fixture kFixtures[] = {
 
 TEST(GdiFixtures, EveryReferencePictureIsRedrawnPixelForPixel) {
     const GdiObjectCounts before = PlatformLiveGdiObjects();
+    const bool pegObjectsMadeHere = CurrentPegDrawingObjects().pegDC == nullptr;
     DrawingRun run;
     run.screen = PlatformCreateWindowDC(nullptr, nullptr, 0, 0, RECT{0, 0, 0, 0});
     run.whitePen = CreatePen(PS_SOLID, 1, RGB(255, 255, 255));
@@ -441,14 +442,25 @@ TEST(GdiFixtures, EveryReferencePictureIsRedrawnPixelForPixel) {
         }
     }
 
-    FreePegDrawing(run.pegDrawing);
+    // DrawPeg keeps its peg DC, with the last peg it drew, its mask and the mask's DC for the
+    // life of the program; everything else made here goes.
+    const PegDrawingObjects kept = CurrentPegDrawingObjects();
+    const HBITMAP heldPeg = PlatformSelectedBitmap(kept.pegDC);
     for (HBITMAP peg : run.pegBitmaps) {
-        EXPECT_TRUE(DeleteObject(peg));
+        if (peg != heldPeg) {
+            EXPECT_TRUE(DeleteObject(peg));
+        }
     }
     EXPECT_TRUE(DeleteObject(run.whitePen));
     EXPECT_TRUE(DeleteObject(run.blackPen));
     PlatformDeleteWindowDC(run.screen);
-    EXPECT_EQ(CountsDifference(before, PlatformLiveGdiObjects()), "");
+    GdiObjectCounts expected = before;
+    expected.colorBitmaps += 1;
+    if (pegObjectsMadeHere) {
+        expected.memoryDCs += 2;
+        expected.monoBitmaps += 1;
+    }
+    EXPECT_EQ(CountsDifference(expected, PlatformLiveGdiObjects()), "");
 }
 
 // A line on a white 400 x 400 window surface through a DC with the given origin and clip
