@@ -7,26 +7,6 @@
 #include "platform/message_box_buttons.h"
 #include "platform/window_internal.h"
 
-// Flags and answers of MessageBoxA that the program's header leaves out.
-#ifndef MB_ABORTRETRYIGNORE
-#define MB_ABORTRETRYIGNORE 0x00000002L
-#endif
-#ifndef MB_RETRYCANCEL
-#define MB_RETRYCANCEL 0x00000005L
-#endif
-#ifndef MB_CANCELTRYCONTINUE
-#define MB_CANCELTRYCONTINUE 0x00000006L
-#endif
-#ifndef MB_DEFMASK
-#define MB_DEFMASK 0x00000F00L
-#endif
-#ifndef IDTRYAGAIN
-#define IDTRYAGAIN 10
-#endif
-#ifndef IDCONTINUE
-#define IDCONTINUE 11
-#endif
-
 using namespace window_system;
 
 std::vector<MessageBoxButton> PlatformMessageBoxButtons(UINT type) {

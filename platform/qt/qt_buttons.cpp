@@ -107,7 +107,7 @@ void QtCreateButton(HWND button, HWND topLevel, const char* text, RECT rect, DWO
     auto* push = new QPushButton(QString::fromLatin1(text ? text : ""), window->client());
     push->setObjectName(QStringLiteral("button"));
     push->setGeometry(to_qrect(rect));
-    push->setDefault((style & 0x0F) == BS_DEFPUSHBUTTON);
+    push->setDefault((style & BS_TYPEMASK) == BS_DEFPUSHBUTTON);
     // The widget never takes Qt's focus: a click leaves no focus frame behind, so the face
     // the program prints stays the same, and every key reaches the frame window, which hands
     // it to the window system's focus (the button holds that after a click, as in Win32).

@@ -131,7 +131,7 @@ QWidget* add_button(QDialog* dialog, HWND dialogHandle, const DialogControlResou
                     const QRect& rect) {
     auto* button = new QPushButton(latin1(control.text), dialog);
     button->setGeometry(rect);
-    button->setDefault((control.style & 0x0F) == BS_DEFPUSHBUTTON);
+    button->setDefault((control.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON);
     const int id = control.id;
     QObject::connect(button, &QPushButton::clicked, dialog,
                      [dialogHandle, id] { PlatformDialogCommand(dialogHandle, id); });
@@ -140,7 +140,7 @@ QWidget* add_button(QDialog* dialog, HWND dialogHandle, const DialogControlResou
 
 QWidget* add_static(QDialog* dialog, const DialogControlResource& control, const QRect& rect) {
     auto* label = new QLabel(dialog);
-    const DWORD kind = control.style & 0x1F;
+    const DWORD kind = control.style & SS_TYPEMASK;
     if (kind == SS_ICON) {
         // An icon static takes the icon's own size at its top left corner.
         const int size = 32;

@@ -15,11 +15,6 @@
 #include "platform/message_box_buttons.h"
 #include "platform/qt/qt_internal.h"
 
-// The flag that the program's header leaves out.
-#ifndef MB_MODEMASK
-#define MB_MODEMASK 0x00003000L
-#endif
-
 namespace {
 
 QStyle::StandardPixmap icon_for(UINT type) {

@@ -24,7 +24,7 @@ std::vector<std::uint32_t> render_face(HWND button, int width, int height) {
 void WebCreateButton(HWND button, HWND topLevel, const char* text, RECT rect, DWORD style) {
     web_create_button(handle_number(button), handle_number(topLevel), text ? text : "", rect.left,
                       rect.top, rect.right - rect.left, rect.bottom - rect.top,
-                      (style & 0x0F) == BS_DEFPUSHBUTTON ? 1 : 0);
+                      (style & BS_TYPEMASK) == BS_DEFPUSHBUTTON ? 1 : 0);
 }
 
 void WebShowButton(HWND button, BOOL show) {

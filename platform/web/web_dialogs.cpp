@@ -46,10 +46,10 @@ void add_control(HWND dialog, const DialogControlResource& control) {
     if (kind == "BUTTON") {
         web_dialog_button(handle_number(dialog), control.id,
                           PlatformControlText(control.text).c_str(), rect.x, rect.y, rect.width,
-                          rect.height, (control.style & 0x0F) == BS_DEFPUSHBUTTON, visible,
+                          rect.height, (control.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON, visible,
                           (control.style & WS_DISABLED) == 0);
     } else if (kind == "STATIC") {
-        const DWORD style = control.style & 0x1F;
+        const DWORD style = control.style & SS_TYPEMASK;
         if (style == SS_ICON) {
             add_icon(dialog, control, rect);
             return;

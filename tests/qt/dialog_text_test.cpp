@@ -66,7 +66,7 @@ int StaticTextCount(int templateId) {
     for (int i = 0; dialog && i < dialog->controlCount; ++i) {
         const DialogControlResource& control = dialog->controls[i];
         if (control.className && std::string(control.className) == "STATIC" &&
-            (control.style & 0x1F) != SS_ICON) {
+            (control.style & SS_TYPEMASK) != SS_ICON) {
             ++count;
         }
     }

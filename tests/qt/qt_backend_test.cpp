@@ -687,12 +687,7 @@ TEST_F(QtBackendTest, MessageBoxAnswersWithTheButtonItsFlagsAllow) {
          IDYES,
          {IDYES, IDNO}},
         {MB_YESNO, "Again?", false, {BOX_CLICK_NO}, IDNO, {IDYES, IDNO}},
-        {MB_YESNOCANCEL | 0x100 /* MB_DEFBUTTON2 */,
-         "Save?",
-         true,
-         {BOX_ENTER},
-         IDNO,
-         {IDYES, IDNO, IDCANCEL}},
+        {MB_YESNOCANCEL | MB_DEFBUTTON2, "Save?", true, {BOX_ENTER}, IDNO, {IDYES, IDNO, IDCANCEL}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "type " << std::hex << c.type << std::dec << " caption "
