@@ -1,0 +1,24 @@
+# The browser (scripts/build-web, with Emscripten): the front end on the project's Win32 layer
+# with the browser backend (platform/web), the self-play tool for node and the frame benchmark;
+# the resource compiler comes from a host build.
+set(VEXAPEG_DEFAULT_SUBDIRS core tools platform platform/web ui bench)
+
+# WebAssembly SIMD and bulk memory, which every browser of the last years runs: the pixel
+# loops vectorise, and large copies are one instruction instead of a call out to JavaScript.
+add_compile_options(-msimd128 -mbulk-memory)
+add_link_options(-mbulk-memory)
+
+include(${CMAKE_CURRENT_LIST_DIR}/win32_layer.cmake)
+
+# Called from ui/CMakeLists.txt with VEXAPEG_UI_SOURCES set: the front end's libraries and the
+# game as vexapeg.js and vexapeg.wasm, which platform/web puts in the site.
+function(vexapeg_add_front_end)
+    vexapeg_add_front_end_on_layer()
+    if(NOT TARGET vexapeg_ui_headless OR NOT TARGET vexapeg_platform_web)
+        return()
+    endif()
+    add_executable(vexapeg)
+    vexapeg_add_resources(vexapeg ${PROJECT_SOURCE_DIR}/res/vexapeg.rc)
+    target_link_libraries(vexapeg PRIVATE vexapeg_platform_web vexapeg_ui)
+    set_target_properties(vexapeg PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
+endfunction()
