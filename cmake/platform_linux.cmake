@@ -1,6 +1,5 @@
 # Linux: the front end on the project's Win32 layer (platform/), shown by the Qt backend, with
 # every test suite, the benchmarks and the Debian package.
-find_package(GTest REQUIRED)
 set(VEXAPEG_DEFAULT_SUBDIRS core tools platform platform/qt res ui tests bench packaging)
 
 include(${CMAKE_CURRENT_LIST_DIR}/win32_layer.cmake)
