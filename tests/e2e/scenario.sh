@@ -2,11 +2,14 @@
 # Plays a steps file (tests/e2e/scenarios/*.steps, the format is in README.md) on one build of
 # the game in the X display of DISPLAY, with xdotool, and writes the client area of every shot
 # as a PNG. Ends the game with File > Exit after the last step; its exit code must be 0.
-# Usage: tests/e2e/scenario.sh STEPS OUT_DIR COMMAND [ARGS...]
+# Usage: tests/e2e/scenario.sh [--layout NAME] [--window-shots] STEPS OUT_DIR COMMAND [ARGS...]
 #        tests/e2e/scenario.sh --check STEPS...    (only reads the files, needs no display)
 # Writes OUT_DIR/shots/NAME.png, OUT_DIR/shots.txt (the shots in order), OUT_DIR/window.txt
 # (x y width height of the window at the start), OUT_DIR/client.txt (the client area on the
-# screen at the start) and OUT_DIR/program.log. Every wait is bounded.
+# screen at the start) and OUT_DIR/program.log. Every wait is bounded. --layout loads a
+# keyboard layout (fr) once the program is connected, and the steps "key 1" to "key 6" press
+# the top row's keys where the digits stand; --window-shots writes the whole window of each
+# shot too, as OUT_DIR/windows/NAME.png.
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -20,14 +23,40 @@ die() {
     exit 1
 }
 
+usage() {
+    echo "usage: $0 [--layout NAME] [--window-shots] STEPS OUT_DIR COMMAND [ARGS...]" \
+        "| --check STEPS..." >&2
+    exit 2
+}
+
+# What the top row's keys 1 to 6 type unshifted, by layout (xdotool's key names).
+declare -A top_row_keys=([fr]="ampersand eacute quotedbl apostrophe parenleft minus")
+
 check_only=0
 out=''
+layout=''
+window_shots=0
 if [ "${1:-}" = --check ]; then
     check_only=1
     shift
-elif [ $# -lt 3 ]; then
-    echo "usage: $0 STEPS OUT_DIR COMMAND [ARGS...] | --check STEPS..." >&2
-    exit 2
+else
+    while [ $# -gt 0 ]; do
+        case $1 in
+            --layout)
+                if [ $# -lt 2 ] || [ -z "${top_row_keys[$2]:-}" ]; then
+                    usage
+                fi
+                layout=$2
+                shift 2
+                ;;
+            --window-shots)
+                window_shots=1
+                shift
+                ;;
+            *) break ;;
+        esac
+    done
+    [ $# -ge 3 ] || usage
 fi
 
 # The layout is 640 x 500; a client area may show less of it.
@@ -138,6 +167,10 @@ shoot() {
     [ "$h" -le "$layout_h" ] || h=$layout_h
     settled_grab "${w}x${h}+${ox}+${oy}" "$out/.shot.ppm" "$last_shot"
     convert "$out/.shot.ppm" -strip "PNG24:$out/shots/$name.png"
+    if [ "$window_shots" = 1 ]; then
+        grab "${gw}x${gh}+${gx}+${gy}" "$out/.window.ppm"
+        convert "$out/.window.ppm" -strip "PNG24:$out/windows/$name.png"
+    fi
     mv "$out/.shot.ppm" "$out/.last.ppm"
     last_shot=$out/.last.ppm
     echo "$name" >>"$out/shots.txt"
@@ -238,8 +271,20 @@ close_dialog() {
     focus_game
 }
 
+# The layout is loaded while the program is connected: Xvfb goes back to its own keymap
+# whenever its last client leaves, and setxkbmap alone leaves the keymap as it was.
+use_layout() {
+    setxkbmap -print "$layout" | xkbcomp -w 0 - "$DISPLAY" || die "the layout $layout could not be set"
+    read -r -a top_row <<<"${top_row_keys[$layout]}"
+    echo "$side: keyboard layout $layout"
+}
+
 key() {
-    xdotool key "$1"
+    local name=$1
+    if [ -n "$layout" ] && [[ $name =~ ^[1-6]$ ]]; then
+        name=${top_row[name - 1]}
+    fi
+    xdotool key "$name"
     sleep 0.3
 }
 
@@ -285,14 +330,16 @@ read_steps
 for tool in xdotool import convert python3; do
     command -v "$tool" >/dev/null || die "$tool is not installed (scripts/install-deps)"
 done
-rm -rf "$out/shots"
+rm -rf "$out/shots" "$out/windows"
 mkdir -p "$out/shots"
+[ "$window_shots" = 0 ] || mkdir -p "$out/windows"
 : >"$out/shots.txt"
 last_shot=''
 started=$(date +%s.%N)
 "$@" >"$out/program.log" 2>&1 &
 app_pid=$!
 find_game
+[ -z "$layout" ] || use_layout
 focus_game
 play_steps
 exit_from_menu "$win" "$app_pid" 20 || die "File > Exit did not end it with exit code 0"

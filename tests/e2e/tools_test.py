@@ -2,7 +2,7 @@
 """Tests of the scenario tools that need no display: parity_compare.py's PNG reading (every
 filter of the format, RGB and RGBA) and its comparison of two runs, and the steps files'
 check in scenario.sh (the shipped scenarios pass, each kind of mistake is refused with its
-line)."""
+line; the player's options are refused or taken before it starts)."""
 
 import argparse
 import io
@@ -152,8 +152,10 @@ class StepsCheck(unittest.TestCase):
         return run.returncode, run.stderr
 
     def test_shipped_scenarios_pass(self):
-        folder = os.path.join(HERE, "scenarios")
-        files = sorted(os.path.join(folder, n) for n in os.listdir(folder) if n.endswith(".steps"))
+        files = []
+        for folder in (os.path.join(HERE, "scenarios"), os.path.join(HERE, "..", "ui", "e2e")):
+            files += sorted(os.path.join(folder, n) for n in os.listdir(folder)
+                            if n.endswith(".steps"))
         self.assertTrue(files)
         run = subprocess.run(["bash", self.script, "--check", *files],
                              capture_output=True, text=True, timeout=30)
@@ -172,6 +174,19 @@ class StepsCheck(unittest.TestCase):
                 status, err = self.check(f"shot first\n{bad}\n")
                 self.assertEqual(status, 1)
                 self.assertIn(":2: ", err)
+
+    def test_player_options_are_checked_before_anything_runs(self):
+        # Each case: the options before a steps file, an output folder and a program that
+        # must not be started. A known layout gets as far as the missing display.
+        for options, status, says in [(["--layout"], 2, "usage"),
+                                      (["--layout", "xx"], 2, "usage"),
+                                      (["--layout", "fr", "--window-shots"], 1, "DISPLAY")]:
+            with self.subTest(options=options), tempfile.TemporaryDirectory() as out:
+                env = {k: v for k, v in os.environ.items() if k != "DISPLAY"}
+                run = subprocess.run(["bash", self.script, *options, "x.steps", out, "false"],
+                                     capture_output=True, text=True, timeout=30, env=env)
+                self.assertEqual(run.returncode, status, run.stderr)
+                self.assertIn(says, run.stderr)
 
     def test_a_file_without_steps_is_refused(self):
         status, err = self.check("# nothing\n\n")

@@ -376,14 +376,8 @@ std::string FormatCode(const Code& code) {
 
 PlayView CapturePlayView(bool atMessageLoop) {
     PlayView v{};
-    const GameState* game = MainGame();
+    static_cast<GameRecords&>(v) = CopyGameRecords();
     const MainWindowState* parts = MainWindow();
-    v.game = *game;
-    for (int r = 0; r < kBoardRows; ++r) {
-        v.playerRows[r] = *game->playerRows[r];
-        v.computerRows[r] = *game->computerRows[r];
-    }
-    v.codeSettingRow = *game->codeSettingRow;
     v.heldCode = BoardRowClass().heldCode;
     v.solver = ComputerRowClass().solver;
     const HWND capture = GetCapture();

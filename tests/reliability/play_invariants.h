@@ -13,15 +13,14 @@
 #include "core/candidate_tree.h"
 #include "core/game_state.h"
 #include "core/guess_selection.h"
+#include "tests/support/game_view.h"
 
 // Who holds the mouse capture.
 enum class CaptureHolder { None, Main, RandomButton, Other };
 
-struct PlayView {
-    GameState game;  // by value; its row links are not followed, the copies below are used
-    RowState playerRows[kBoardRows];
-    RowState codeSettingRow;
-    RowState computerRows[kBoardRows];
+// The game's records (its row links are not followed, the copies are used) and what else the
+// rules read.
+struct PlayView : GameRecords {
     Code heldCode;       // what the board rows score against
     SolverState solver;  // by value; solver.tree is the live tree (or a test's own)
     CaptureHolder capture;

@@ -15,6 +15,7 @@
 #include "platform/test_driver.h"
 #include "tests/reliability/play_invariants.h"
 #include "tests/reliability/random_play.h"
+#include "tests/support/game_view.h"
 #include "ui/computer_row_window.h"
 #include "ui/layout.h"
 #include "ui/main_window.h"
@@ -22,13 +23,6 @@
 namespace {
 
 constexpr std::uint32_t kTicks = 4242;
-
-POINT PaletteCentre(int colour) {
-    return PalettePegCentre(colour);
-}
-POINT HoleCentre(int row, int hole) {
-    return HolePegCentre(kPlayerRowLeft, BoardRowTop(row), hole);
-}
 
 Feedback Score(const Code& secret, const Code& guess) {
     Feedback feedback;
@@ -52,7 +46,7 @@ protected:
         PlayRow({secret[1], secret[2], secret[3], secret[0]});
         PlayRow({secret[1], secret[0], secret[2], secret[3]});
         ASSERT_FALSE(MainGame()->gameOver) << "pick other ticks: a side won early";
-        Drop(secret[0], HoleCentre(2, 1));
+        Drop(secret[0], PlayerHoleCentre(2, 1));
         ASSERT_EQ(MainGame()->currentRow, 2);
         ASSERT_EQ(ComputerRowClass().solver.historyCount, 2);
     }
@@ -70,7 +64,7 @@ protected:
     void PlayRow(const Code& guess) {
         const int row = MainGame()->currentRow;
         for (int q = 0; q < 4; ++q) {
-            Drop(guess[q], HoleCentre(row, q));
+            Drop(guess[q], PlayerHoleCentre(row, q));
         }
     }
     // A tree of its own with the same candidates as the live one, for the tree's faults.

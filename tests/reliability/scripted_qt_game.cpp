@@ -21,6 +21,7 @@
 #include "platform/qt/qt_backend.h"
 #include "platform/test_driver.h"
 #include "tests/reliability/play_invariants.h"
+#include "tests/support/game_view.h"
 #include "ui/layout.h"
 #include "ui/main_window.h"
 
@@ -39,16 +40,6 @@ QPoint InWindow(int x, int y) {
 }
 QWindow* MainWindowHandle() {
     return QtTopLevelWidget(Main())->windowHandle();
-}
-
-POINT PaletteCentre(int colour) {
-    return PalettePegCentre(colour);
-}
-POINT PlayerHole(int row, int hole) {
-    return HolePegCentre(kPlayerRowLeft, BoardRowTop(row), hole);
-}
-POINT CodeHole(int hole) {
-    return HolePegCentre(kCodeSettingRowLeft, kCodeSettingRowTop, hole);
 }
 
 QWidget* VisibleTopLevel(const QString& name) {
@@ -197,7 +188,7 @@ Script::Step PlayRows(int rows) {
             s->action = 0;
         }
         const POINT from = PaletteCentre(s->guess[s->hole]);
-        const POINT to = PlayerHole(s->row, s->hole);
+        const POINT to = PlayerHoleCentre(s->row, s->hole);
         if (s->action == 0) {
             QTest::mousePress(MainWindowHandle(), Qt::LeftButton, {}, InWindow(from.x, from.y));
         } else if (s->action == 1) {
@@ -283,9 +274,10 @@ void BuildScript(Script* script) {
         return main != nullptr && QtTopLevelWidget(main) != nullptr &&
                MainWindowHandle() != nullptr && MainWindowHandle()->isExposed();
     });
-    AddDrag(script, "colour 3 into the code's hole 0", PaletteCentre(3), CodeHole(0));
-    AddDrag(script, "colour 5 into the code's hole 2", PaletteCentre(5), CodeHole(2));
-    AddDrag(script, "the peg of hole 0 back to the palette", CodeHole(0), PaletteCentre(1));
+    AddDrag(script, "colour 3 into the code's hole 0", PaletteCentre(3), CodeSettingHoleCentre(0));
+    AddDrag(script, "colour 5 into the code's hole 2", PaletteCentre(5), CodeSettingHoleCentre(2));
+    AddDrag(script, "the peg of hole 0 back to the palette", CodeSettingHoleCentre(0),
+            PaletteCentre(1));
     script->Add("click Random", [] {
         QTest::mouseClick(QtButtonWidget(MainWindow()->randomButton), Qt::LeftButton);
         return true;

@@ -1,5 +1,5 @@
-// The shared helpers of the front end's tests: layout points, pixel reads, the message log,
-// game snapshots, the tick search and the core's replay of the computer's moves.
+// The shared helpers of the front end's tests: pixel reads, the message log, game snapshots,
+// the tick search and the core's replay of the computer's moves.
 #include "tests/ui/ui_test_support.h"
 
 #include <cstdio>
@@ -12,22 +12,6 @@
 #include "platform/resources.h"
 #include "res/resource.h"
 #include "ui/layout.h"
-
-POINT PaletteCentre(int color) {
-    return PalettePegCentre(color);
-}
-
-POINT PlayerHoleCentre(int row, int hole) {
-    return HolePegCentre(kPlayerRowLeft, BoardRowTop(row), hole);
-}
-
-POINT CodeSettingHoleCentre(int hole) {
-    return HolePegCentre(kCodeSettingRowLeft, kCodeSettingRowTop, hole);
-}
-
-POINT ComputerHoleCentre(int row, int hole) {
-    return HolePegCentre(kComputerRowLeft, BoardRowTop(row), hole);
-}
 
 namespace {
 
@@ -207,13 +191,7 @@ int MessageLog::Count(HWND window, UINT message) const {
 
 GameSnapshot TakeSnapshot() {
     GameSnapshot s{};
-    const GameState* game = MainGame();
-    s.game = *game;
-    for (int i = 0; i < kBoardRows; ++i) {
-        s.playerRows[i] = *game->playerRows[i];
-        s.computerRows[i] = *game->computerRows[i];
-    }
-    s.codeSettingRow = *game->codeSettingRow;
+    static_cast<GameRecords&>(s) = CopyGameRecords();
     int width = 0;
     int height = 0;
     s.frame = BitmapCopy(PlatformSelectedBitmap(MainWindow()->backBuffer), &width, &height);

@@ -1,7 +1,7 @@
 // Helpers for the front end's headless tests: a fresh game window on the null backend with a
-// fixed tick count, mouse gestures at the layout's points, a log of the messages the windows
-// receive, snapshots taken while the "Game Over" box is open, and the core's own replay of
-// the computer's moves for the same generator state.
+// fixed tick count, mouse gestures at the layout's points (tests/support/game_view.h), a log
+// of the messages the windows receive, snapshots taken while the "Game Over" box is open, and
+// the core's own replay of the computer's moves for the same generator state.
 #pragma once
 
 #include <windows.h>
@@ -15,6 +15,7 @@
 #include "core/game_state.h"
 #include "core/guess_selection.h"
 #include "platform/test_driver.h"
+#include "tests/support/game_view.h"
 #include "tests/support/pictures.h"
 #include "tests/ui/game_test_data.h"
 #include "ui/layout.h"
@@ -25,12 +26,6 @@ constexpr std::uint32_t kDefaultTicks = 4242;
 constexpr std::uint32_t kWhite = 0xFFFFFF;
 constexpr std::uint32_t kBlack = 0x000000;
 constexpr std::uint32_t kGrey = 0x808080;
-
-// Points of the layout, in the main window's client coordinates.
-POINT PaletteCentre(int color);
-POINT PlayerHoleCentre(int row, int hole);
-POINT CodeSettingHoleCentre(int hole);
-POINT ComputerHoleCentre(int row, int hole);
 
 // The colour a peg picture has at (x, y) of its 32 x 32 square, from the compiled resource.
 std::uint32_t PegPixel(int color, int x, int y);
@@ -82,12 +77,8 @@ private:
 // "main", "code", "rowN", "compN" or "other".
 std::string WindowName(HWND window);
 
-// The game as it stood at one moment: GameState by value and the 21 records copied.
-struct GameSnapshot {
-    GameState game;
-    RowState playerRows[kBoardRows];
-    RowState codeSettingRow;
-    RowState computerRows[kBoardRows];
+// The game as it stood at one moment: its records and its pictures.
+struct GameSnapshot : GameRecords {
     std::vector<std::uint32_t> frame;   // the back buffer, 640 x 500
     std::vector<std::uint32_t> screen;  // the window's client surface, as shown
     int screenWidth;
