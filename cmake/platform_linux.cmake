@@ -1,6 +1,7 @@
 # Linux: the front end on the project's Win32 layer (platform/), shown by the Qt backend, with
-# every test suite, the benchmarks and the Debian package.
-set(VEXAPEG_DEFAULT_SUBDIRS core tools platform platform/qt res ui tests bench packaging)
+# every test suite, the benchmarks and the Debian package. The browser backend's C++ is built
+# too, for its native tests.
+set(VEXAPEG_DEFAULT_SUBDIRS core tools platform platform/qt platform/web res ui tests bench packaging)
 
 include(${CMAKE_CURRENT_LIST_DIR}/win32_layer.cmake)
 

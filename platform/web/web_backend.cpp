@@ -2,8 +2,6 @@
 // page's events enter the window system: the page queues what the user did, and the program
 // takes the queue whenever it would otherwise wait, so that every call into the window system
 // runs on the program's own stack, never from inside a browser event handler.
-#include <emscripten.h>
-
 #include "platform/web/web_backend.h"
 #include "platform/web/web_internal.h"
 

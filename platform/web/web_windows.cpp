@@ -2,8 +2,6 @@
 // canvas that shows the window's surface at one canvas pixel per surface pixel. The frame's
 // measures are fixed, so the client size follows from the outer size alone; each presented
 // rectangle is converted to RGBA here and handed to the canvas in one piece.
-#include <emscripten.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <unordered_map>
