@@ -14,16 +14,24 @@ namespace {
 
 constexpr unsigned kKindShift = 20;
 constexpr unsigned kSerialShift = 24;
+constexpr std::uint32_t kLowSerialBits = 20;
+constexpr std::uint32_t kHighSerialMask = 0x7F;
 
 // The module handle: Win32's customary image base, a value no other handle takes.
 const HINSTANCE kModule = reinterpret_cast<HINSTANCE>(std::uintptr_t{0x00400000});
 
 }  // namespace
 
+// As on 64-bit Windows, a handle keeps its meaning in 31 bits (a positive 32-bit number): the
+// browser build has no more, and its page passes handles as such numbers. The serial fills
+// the 20 bits below the kind, then the 7 above it, so that 2^27 handles are made before one
+// comes again.
 std::uintptr_t new_handle_bits(HandleKind kind) {
-    static std::uintptr_t serial = 0;
+    static std::uint32_t serial = 0;
     ++serial;
-    return (serial << kSerialShift) | (static_cast<std::uintptr_t>(kind) << kKindShift);
+    const std::uintptr_t low = serial & ((std::uint32_t{1} << kLowSerialBits) - 1);
+    const std::uintptr_t high = (serial >> kLowSerialBits) & kHighSerialMask;
+    return (high << kSerialShift) | (static_cast<std::uintptr_t>(kind) << kKindShift) | low;
 }
 
 State& state() {

@@ -221,6 +221,28 @@ TEST_F(LifecycleTest, DestroyGoesDownWithWmDestroyAndBackUpWithWmNcDestroy) {
     EXPECT_FALSE(DestroyWindow(top));
 }
 
+// Handles keep their meaning as positive 32-bit numbers, as on 64-bit Windows, where a
+// handle may be cut to 32 bits: the browser build has no wider pointers, and its page passes
+// handles as such numbers. Windows made and destroyed by the hundred get handles that stay
+// whole and never meet a live one.
+TEST_F(LifecycleTest, HandlesStayWholeIn31BitsAndDistinctOverManyWindows) {
+    HWND first = MakeTopLevel();
+    HMENU menu = LoadMenuA(PlatformModuleHandle(), MAKEINTRESOURCEA(kMenuId));
+    ASSERT_NE(menu, nullptr);
+    for (int i = 0; i < 1000; ++i) {
+        HWND hwnd = MakeChild(first, 0, 0, 5, 5);
+        ASSERT_NE(hwnd, nullptr) << "window " << i;
+        const auto bits = reinterpret_cast<std::uintptr_t>(hwnd);
+        ASSERT_LE(bits, std::uintptr_t{0x7FFFFFFF}) << "window " << i;
+        ASSERT_NE(hwnd, first) << "window " << i;
+        ASSERT_NE(bits, reinterpret_cast<std::uintptr_t>(menu)) << "window " << i;
+        ASSERT_TRUE(DestroyWindow(hwnd)) << "window " << i;
+    }
+    EXPECT_TRUE(IsWindow(first));
+    EXPECT_LE(reinterpret_cast<std::uintptr_t>(menu), std::uintptr_t{0x7FFFFFFF});
+    DestroyMenu(menu);
+}
+
 TEST_F(LifecycleTest, AChildDestroyedFromItsParentsWmDestroyGoesOnce) {
     HWND top = MakeTopLevel();
     HWND child = MakeChild(top, 0, 0, 5, 5);
