@@ -8,9 +8,8 @@
 
 #include "core/code.h"
 
-// Private messages, numbered from WM_USER. The same number means different things at
-// different receivers.
-constexpr std::uint32_t kWmUser = 1024;
+// Private messages, numbered from WM_USER (1024, a name the core has no header for). The same
+// number means different things at different receivers.
 constexpr std::uint32_t UM_ADVANCE_ROW = 1025;      // to main
 constexpr std::uint32_t UM_ACTIVATE_ROW = 1025;     // to a row, with a packed Code
 constexpr std::uint32_t UM_COLOR_PLACED = 1026;     // to main, wParam colour

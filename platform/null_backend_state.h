@@ -10,7 +10,7 @@
 #include <map>
 #include <vector>
 
-#include "platform/test_driver.h"
+#include "platform/null_backend_records.h"
 
 namespace window_system {
 

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/null_backend_records.h"
+
 // Destroys every window (their procedures see WM_DESTROY as usual), unregisters every class,
 // destroys every menu, empties the queue, drops capture, the quit state, the modal log and
 // queued answers, hooks and the spy, the tick override and the cached VEXAPEG_TICK_COUNT
@@ -56,7 +58,6 @@ int TestExitCode();  // the wParam of the WM_QUIT met; -1 when none was met
 // loop, e.g. WinMain's). The hook may inject input; if nothing is pending afterwards (or no
 // hook is set) the null backend posts WM_QUIT with TEST_IDLE_EXIT_CODE so the loop ends
 // instead of hanging, and counts it.
-enum { TEST_IDLE_EXIT_CODE = -2 };
 void TestSetIdleHook(void (*hook)(void* context), void* context);
 int TestIdleQuitCount();
 
@@ -66,7 +67,6 @@ int TestIdleQuitCount();
 // handling turns into IDCANCEL). Queued messages are dispatched after each answer. Once the
 // queue runs dry with the dialog still open, IDOK is answered once more and the record says
 // autoAnswered; a dialog that ignores even that makes DialogBoxParamA return -1.
-enum TestDialogAnswer { TEST_DIALOG_OK, TEST_DIALOG_ENTER, TEST_DIALOG_ESC, TEST_DIALOG_CLOSE_BOX };
 void TestQueueDialogAnswers(std::initializer_list<TestDialogAnswer> answers);
 // Answers for message boxes, in order; IDOK (autoAnswered) when none is queued.
 void TestQueueMessageBoxAnswer(int id);
@@ -78,20 +78,7 @@ void TestQueueMessageBoxAnswer(int id);
 // ownerWasEnabled is IsWindowEnabled(owner) as the modal UI opened (FALSE without an owner). After
 // it closed: answers lists the ids delivered (dialogs: the WM_COMMAND ids, IDCANCEL for a close
 // box; boxes: the one id returned), result is the dialog's EndDialog value or the box's answer,
-// autoAnswered as above.
-struct TestModalRecord {
-    bool isDialog;
-    int templateId;
-    std::string text;
-    std::string caption;
-    UINT type;
-    HWND owner;
-    bool ownerWasEnabled;
-    HWND dialog;  // the dialog window (null for boxes)
-    std::vector<int> answers;
-    INT_PTR result;
-    bool autoAnswered;
-};
+// autoAnswered as above (TestModalRecord, platform/null_backend_records.h).
 const std::vector<TestModalRecord>& TestModalLog();
 void TestClearModalLog();
 // Called as each modal UI opens (dialogs after WM_INITDIALOG), before any answer is consumed;
@@ -112,27 +99,6 @@ std::uint32_t TestDCPixel(HDC dc, int x, int y);
 // Makes GetTickCount return ticks until the next reset (ahead of VEXAPEG_TICK_COUNT).
 void TestSetTickCount(std::uint32_t ticks);
 
-// The null backend's frame: a window with WS_CAPTION has a border of TEST_FRAME_BORDER on the
-// left, right and bottom and TEST_FRAME_BORDER + TEST_CAPTION_HEIGHT on top; WS_BORDER alone
-// gives 1 on each side; a menu bar takes TEST_MENU_BAR_HEIGHT more at the top. The client
-// size it reports is the outer size minus these.
-enum { TEST_FRAME_BORDER = 3, TEST_CAPTION_HEIGHT = 19, TEST_MENU_BAR_HEIGHT = 19 };
-
-// What the null backend was told about a top-level window.
-struct TestNullWindow {
-    std::string title;
-    DWORD style;
-    HICON icon;
-    RECT outer;  // screen coordinates, as last placed
-    int clientWidth;
-    int clientHeight;
-    bool shown;
-    int lastShowCommand;
-    bool enabled;
-    HMENU menu;        // as last set (null: no menu bar)
-    int presentCount;  // presentSurface calls
-    RECT lastPresented;
-};
 // False for windows the null backend does not know (children, dialogs, dead handles).
 bool TestNullWindowState(HWND topLevel, TestNullWindow* state);
 // The null backend's mirror of a menu bar item, refreshed by setMenu and menuItemChanged:
@@ -140,15 +106,6 @@ bool TestNullWindowState(HWND topLevel, TestNullWindow* state);
 // window's bar has no such item.
 UINT TestNullMenuItemState(HWND topLevel, UINT id);
 
-// What the null backend was told about a "button" child.
-struct TestNullButton {
-    std::string text;
-    HWND topLevel;
-    RECT rect;  // in the top-level's client coordinates
-    DWORD style;
-    bool shown;      // as ShowWindow on the button last left it
-    int printCount;  // printButton calls
-};
 bool TestNullButtonState(HWND button, TestNullButton* state);
 // The capture window's top-level as the null backend last heard it (null: released).
 HWND TestNullCaptureWindow();

@@ -9,7 +9,7 @@
 
 namespace {
 
-// The centre of hole q's peg, where a drop or a press on it aims, in the row's own client
+// The centre of the peg in a hole, where a drop or a press on it aims, in the row's own client
 // coordinates.
 POINT HoleCentre(int hole) {
     return HolePegCentre(0, 0, hole);

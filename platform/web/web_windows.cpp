@@ -14,7 +14,7 @@
 namespace {
 
 // The frame the page draws around a captioned window, in pixels, and the menu bar's height;
-// web_library.js styles the frame with the same numbers.
+// the page's stylesheet (site/page.css) gives the frame the same numbers.
 constexpr int kFrameBorder = 3;
 constexpr int kCaptionHeight = 19;
 constexpr int kMenuBarHeight = 19;
