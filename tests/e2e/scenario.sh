@@ -285,7 +285,11 @@ key() {
         name=${top_row[name - 1]}
     fi
     xdotool key "$name"
-    sleep 0.3
+    # A key with a modifier may open a menu, which takes a moment; other keys follow at once.
+    case $1 in
+        *+*) sleep 0.3 ;;
+        *) sleep 0.05 ;;
+    esac
 }
 
 play_steps() {
