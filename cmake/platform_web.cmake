@@ -11,14 +11,11 @@ add_link_options(-mbulk-memory)
 include(${CMAKE_CURRENT_LIST_DIR}/win32_layer.cmake)
 
 # Called from ui/CMakeLists.txt with VEXAPEG_UI_SOURCES set: the front end's libraries and the
-# game as vexapeg.js and vexapeg.wasm, which platform/web puts in the site.
+# game on the browser backend as vexapeg.js and vexapeg.wasm, which platform/web puts in the
+# site.
 function(vexapeg_add_front_end)
-    vexapeg_add_front_end_on_layer()
-    if(NOT TARGET vexapeg_ui_headless OR NOT TARGET vexapeg_platform_web)
-        return()
+    vexapeg_add_front_end_on_layer(vexapeg_platform_web)
+    if(TARGET vexapeg)
+        set_target_properties(vexapeg PROPERTIES SUFFIX ".js")
     endif()
-    add_executable(vexapeg)
-    vexapeg_add_resources(vexapeg ${PROJECT_SOURCE_DIR}/res/vexapeg.rc)
-    target_link_libraries(vexapeg PRIVATE vexapeg_platform_web vexapeg_ui)
-    set_target_properties(vexapeg PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 endfunction()

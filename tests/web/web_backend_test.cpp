@@ -48,6 +48,26 @@ int Number(HWND hwnd) {
     return handle_number(hwnd);
 }
 
+// The calls whose name starts with `prefix`, one line each: the name, the numbers after the
+// first (the handle the call is for), the texts in quotes.
+std::vector<std::string> CallLines(const std::string& prefix) {
+    std::vector<std::string> lines;
+    for (const PageCall& call : fake_page::Calls()) {
+        if (call.name.rfind(prefix, 0) != 0) {
+            continue;
+        }
+        std::string line = call.name;
+        for (std::size_t i = 1; i < call.numbers.size(); ++i) {
+            line += " " + std::to_string(call.numbers[i]);
+        }
+        for (const std::string& text : call.texts) {
+            line += " '" + text + "'";
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
+
 TEST_F(WebBackendTest, PageEventsReachTheWindowsAsWin32Messages) {
     using namespace fake_page;
     struct Case {
@@ -240,19 +260,6 @@ TEST_F(WebBackendTest, MenuBarIsSentAsOneListWithDepthsAndFollowsItemStates) {
         {1, "&More", 0, MF_POPUP},
         {2, "&Deep", static_cast<int>(window_test::IDM_NESTED), 0},
     };
-    std::vector<std::string> sent;
-    for (const PageCall& call : fake_page::Calls()) {
-        if (call.name.rfind("web_menu_bar", 0) == 0) {
-            std::string line = call.name;
-            for (std::size_t i = 1; i < call.numbers.size(); ++i) {
-                line += " " + std::to_string(call.numbers[i]);
-            }
-            for (const std::string& text : call.texts) {
-                line += " '" + text + "'";
-            }
-            sent.push_back(line);
-        }
-    }
     std::vector<std::string> want = {"web_menu_bar_begin"};
     for (const Item& item : expected) {
         want.push_back("web_menu_bar_item " + std::to_string(item.depth) + " " +
@@ -260,7 +267,7 @@ TEST_F(WebBackendTest, MenuBarIsSentAsOneListWithDepthsAndFollowsItemStates) {
                        item.text + "'");
     }
     want.push_back("web_menu_bar_end");
-    EXPECT_EQ(sent, want);
+    EXPECT_EQ(CallLines("web_menu_bar"), want);
     EXPECT_EQ(CallsNamed("web_set_client_size").back().numbers,
               (std::vector<int>{Number(top), 294, 156}));
 
@@ -401,28 +408,15 @@ TEST_F(WebBackendTest, DialogIsBuiltInPixelsOfItsBaseUnitsAndEndsOnThePagesComma
     // Dialog units to pixels with base units 8 x 15: x * 8 / 4 across, y * 15 / 8 down,
     // rounded as MulDiv rounds. The template: (20, 20, 150, 60), a centred static at
     // (10, 10, 100, 8), the default button 7 at (40, 30, 50, 14).
-    std::vector<std::string> sent;
-    for (const PageCall& call : fake_page::Calls()) {
-        if (call.name.rfind("web_dialog", 0) != 0) {
-            continue;
-        }
-        std::string line = call.name;
-        for (std::size_t i = 1; i < call.numbers.size(); ++i) {
-            line += " " + std::to_string(call.numbers[i]);
-        }
-        for (const std::string& text : call.texts) {
-            line += " '" + text + "'";
-        }
-        sent.push_back(line);
-    }
     const std::string ownerNumber = std::to_string(Number(owner));
-    EXPECT_EQ(sent, (std::vector<std::string>{
-                        "web_dialog_begin " + ownerNumber + " 40 38 300 113 1 'About'",
-                        "web_dialog_static 1 20 19 200 15 1 'Some text'",
-                        "web_dialog_button 7 80 56 100 26 1 1 1 'OK'",
-                        "web_dialog_end",
-                        "web_dialog_close",
-                    }));
+    EXPECT_EQ(CallLines("web_dialog"),
+              (std::vector<std::string>{
+                  "web_dialog_begin " + ownerNumber + " 40 38 300 113 1 'About'",
+                  "web_dialog_static 1 20 19 200 15 1 'Some text'",
+                  "web_dialog_button 7 80 56 100 26 1 1 1 'OK'",
+                  "web_dialog_end",
+                  "web_dialog_close",
+              }));
     EXPECT_EQ(CallsNamed("web_close_menus").size(), 1u);
     // The owner is disabled while the dialog runs, and enabled again after it.
     const std::vector<PageCall> enables = CallsNamed("web_enable_frame");
