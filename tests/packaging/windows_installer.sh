@@ -172,7 +172,8 @@ uninstaller_copy_ended() {
 }
 
 # With the installed game running, a silent upgrade and a silent uninstall end with a non-zero
-# exit code and change nothing. The uninstaller as the entry starts it hands over to its copy in
+# exit code and change nothing, and the installer started without /S asks for the game to be
+# closed. The uninstaller as the entry starts it hands over to its copy in
 # the temporary folder and returns at once; run in place (_?=) it gives the exit code, which
 # is 2.
 check_running_game() {
@@ -194,13 +195,28 @@ check_running_game() {
     wine cmd /c "Z:${work//\//\\}\\in-place.bat" >>"$work/running-$mode.log" 2>&1 || status=$?
     [ "$status" -eq 2 ] || note_failure "$mode: a silent uninstall beside the running game exited with $status"
     wine "$dir\\uninstall.exe" "/$mode" /S >>"$work/running-$mode.log" 2>&1 || true
+    # Not silent, the installer asks for the game to be closed; Cancel (Esc) leaves with 2.
+    local setup_pid box
+    wine "$setup" "/$mode" >>"$work/running-$mode.log" 2>&1 &
+    setup_pid=$!
+    if box=$(wait_for_window '^Vexapeg .* Setup$' "$setup_pid" 20); then
+        xdotool windowfocus "$box" 2>/dev/null || true
+        sleep 0.2
+        xdotool key Escape
+    else
+        note_failure "$mode: the installer did not ask for the running game to be closed"
+    fi
+    status=0
+    wait "$setup_pid" || status=$?
+    [ "$status" -eq 2 ] || note_failure "$mode: the installer's Cancel beside the running game exited with $status"
     sleep 0.5
     uninstaller_copy_ended || note_failure "$mode: the uninstaller's copy is still running"
     if [ "$(installed_state)" != "$before" ]; then
         note_failure "$mode: changed while the game ran: $(diff <(echo "$before") <(installed_state) | tr '\n' ' ')"
     fi
     if exit_from_menu "$window" "$game_pid" 20; then
-        echo "  with the game running, a silent upgrade and uninstall failed and changed nothing"
+        echo "  with the game running, the installer asked for it to be closed; a silent upgrade" \
+            "and uninstall failed and changed nothing"
     else
         note_failure "$mode: the game did not end with exit code 0 after File > Exit"
     fi
