@@ -369,6 +369,44 @@ def test_dialog_close_boxes(ctx):
         b.close()
 
 
+def test_menu_by_arrow_keys(ctx):
+    """Alt+O, Down, Enter chooses the Option menu's first item: Play VS Computer goes off, and
+    the canvas narrows to the window without the computer's board."""
+    b = browser.Browser()
+    try:
+        b.open(ctx.page())
+        scenario_player.Player(b).mouse("mouseMoved", 200, 400)  # no item under the pointer
+        for key in ("alt+o", "Down", "Return"):
+            scenario_player.Player(b).key(key)
+            b.settle()
+        if b.canvas()[0] != 327 or b.js("return !!document.querySelector('.vx-popup')"):
+            raise AssertionError(f"Alt+O, Down, Enter: canvas {b.canvas()[0]} wide, expected 327 "
+                                 f"with the menu closed")
+        check_console(b)
+    finally:
+        b.close()
+
+
+def test_alt_digit_sets_no_code_peg(ctx):
+    """Alt+1 while the code is being set is a system key: the board stays as it was, where 1
+    alone sets the first peg of the code."""
+    b = browser.Browser()
+    try:
+        b.open(ctx.page())
+        before = b.canvas()
+        scenario_player.Player(b).key("alt+1")
+        b.settle()
+        if b.canvas() != before:
+            raise AssertionError("Alt+1 changed the board while the code was being set")
+        scenario_player.Player(b).key("1")
+        b.settle()
+        if b.canvas() == before:
+            raise AssertionError("1 set no peg of the code")
+        check_console(b)
+    finally:
+        b.close()
+
+
 def make_second_build(first, second):
     """A copy of the site FIRST as the next build would be: another program loader, and the
     service worker the build writes for it (the loader's digest and the cache name changed)."""
@@ -501,7 +539,8 @@ def test_page(ctx):
 
 TESTS = [test_first_frame_and_drag, test_whole_game_by_mouse, test_whole_game_by_touch,
          test_whole_game_by_keyboard, test_bad_input, test_dialogs_and_menus,
-         test_dialog_close_boxes, test_half_uploaded_build, test_page]
+         test_dialog_close_boxes, test_menu_by_arrow_keys, test_alt_digit_sets_no_code_peg,
+         test_half_uploaded_build, test_page]
 
 
 def main():
