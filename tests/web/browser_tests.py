@@ -407,6 +407,56 @@ def test_alt_digit_sets_no_code_peg(ctx):
         b.close()
 
 
+# In the page before page.js: when the program's window paints under the open box, Yes and
+# No are clicked at once, while the program runs, so that it takes both answers together.
+ANSWER_TWICE_JS = """'use strict';
+(function() {
+  const log = console.log.bind(console);
+  console.log = function(text) {
+    if (text === 'painted under the box') {
+      const box = document.querySelector('.vx-box');
+      box.querySelector('button[data-id="6"]').click();
+      box.querySelector('button[data-id="7"]').click();
+    }
+    log(text);
+  };
+})();
+"""
+
+
+def test_two_answers_to_one_box(ctx):
+    """Two answers that reach a two-button box together (Yes, then No): the box returns the
+    first. A copy of the site runs the browser build's program of one Yes/No box in the game's
+    place."""
+    program = os.path.join(ctx.site, "..", "wasm", "tests", "web", "two-button-box")
+    if not os.path.exists(os.path.join(program, "vexapeg.wasm")):
+        raise AssertionError(f"no two-button box program in {program} (scripts/build-web)")
+    site = os.path.join(ctx.work, "two-button-box-site")
+    shutil.copytree(ctx.site, site)
+    for name in ("vexapeg.js", "vexapeg.wasm"):
+        shutil.copy(os.path.join(program, name), site)
+    with open(os.path.join(site, "answer-twice.js"), "w") as f:
+        f.write(ANSWER_TWICE_JS)
+    index = os.path.join(site, "index.html")
+    page = open(index).read().replace('<script src="page.js">',
+                                      '<script src="answer-twice.js"></script>\n<script src="page.js">')
+    with open(index, "w") as f:
+        f.write(page)
+    server = browser.Server(site)
+    b = browser.Browser()
+    try:
+        b.open(server.url("index.html?offline=no"), wait_first_frame=False)
+        b.wait_for("window.vexapegPage.ended !== null", 10)
+        printed = [text for _, text in b.console() if "painted under the box" in text
+                   or "message box answer" in text]
+        if len(printed) != 2 or not printed[1].rstrip('"').endswith("message box answer 6"):
+            raise AssertionError(f"Yes and No together: the program printed {printed}, "
+                                 "expected the paint and then the answer 6 (IDYES)")
+    finally:
+        b.close()
+        server.close()
+
+
 def make_second_build(first, second):
     """A copy of the site FIRST as the next build would be: another program loader, and the
     service worker the build writes for it (the loader's digest and the cache name changed)."""
@@ -540,7 +590,7 @@ def test_page(ctx):
 TESTS = [test_first_frame_and_drag, test_whole_game_by_mouse, test_whole_game_by_touch,
          test_whole_game_by_keyboard, test_bad_input, test_dialogs_and_menus,
          test_dialog_close_boxes, test_menu_by_arrow_keys, test_alt_digit_sets_no_code_peg,
-         test_half_uploaded_build, test_page]
+         test_two_answers_to_one_box, test_half_uploaded_build, test_page]
 
 
 def main():
