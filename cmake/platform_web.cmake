@@ -1,7 +1,8 @@
 # The browser (scripts/build-web, with Emscripten): the front end on the project's Win32 layer
-# with the browser backend (platform/web), the self-play tool for node and the frame benchmark;
+# with the browser backend (platform/web), the self-play tool for node, the frame benchmark and
+# a check program for the browser tests (tests/web);
 # the resource compiler comes from a host build.
-set(VEXAPEG_DEFAULT_SUBDIRS core tools platform platform/web ui bench)
+set(VEXAPEG_DEFAULT_SUBDIRS core tools platform platform/web ui bench tests/web)
 
 # WebAssembly SIMD and bulk memory, which every browser of the last years runs: the pixel
 # loops vectorise, and large copies are one instruction instead of a call out to JavaScript.

@@ -3,7 +3,9 @@
 ; Files (with administrator rights) or for the current user alone in the user's own Programs
 ; folder (no administrator needed), with a Start-menu shortcut, an uninstaller and the entry
 ; in the system's list of installed programs. /S installs silently; /AllUsers or /CurrentUser
-; choose the mode on the command line.
+; choose the mode on the command line, /D=folder the folder. Neither installs nor uninstalls
+; while the game runs: each asks for it to be closed, and silently fails with exit code 2.
+; The uninstaller cleans up after the mode it was installed in, however it is started.
 ;   makensis -DVERSION=1.01 -DVERSION4=1.1.0.0 -DCOPYRIGHT=... -DSTAGE=dir -DICON=file
 ;            -DLICENSE=file -DOUTFILE=file vexapeg.nsi
 
@@ -15,6 +17,8 @@ ManifestDPIAware true
 !define APP "Vexapeg"
 !define PUBLISHER "The Vexapeg project"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Vexapeg"
+; The class of the game's main window, by which a running game is found.
+!define GAME_WINDOW_CLASS "Vexapeg"
 
 Name "${APP} ${VERSION}"
 OutFile "${OUTFILE}"
@@ -27,6 +31,8 @@ BrandingText "${APP} ${VERSION}"
 !define MULTIUSER_INSTALLMODE_INSTDIR "${APP}"
 !define MULTIUSER_INSTALLMODE_INSTDIR_REGISTRY_KEY "${UNINSTALL_KEY}"
 !define MULTIUSER_INSTALLMODE_INSTDIR_REGISTRY_VALUENAME "InstallLocation"
+; Each choice of mode sets the mode's folder; a folder given with /D= stays.
+!define MULTIUSER_INSTALLMODE_FUNCTION KeepCommandLineFolder
 !include MultiUser.nsh
 !include MUI2.nsh
 !include FileFunc.nsh
@@ -56,15 +62,61 @@ VIAddVersionKey /LANG=${LANG_ENGLISH} "ProductVersion" "${VERSION}"
 VIAddVersionKey /LANG=${LANG_ENGLISH} "LegalCopyright" "${COPYRIGHT}"
 VIAddVersionKey /LANG=${LANG_ENGLISH} "OriginalFilename" "vexapeg-${VERSION}-setup.exe"
 
-Function .onInit
-    !insertmacro MULTIUSER_INIT
+Var CommandLineFolder
+Var UninstallerFolder
+
+; A running game keeps its program open, so its files could be neither replaced nor removed:
+; until its window has gone, the user is asked to close it; Cancel, or silent mode, ends here
+; with exit code 2 and nothing changed.
+!macro WAIT_FOR_THE_GAME_TO_CLOSE
+    ${Do}
+        FindWindow $0 "${GAME_WINDOW_CLASS}"
+        ${If} $0 == 0
+            ${Break}
+        ${EndIf}
+        MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION \
+            "${APP} is running. Close it, then choose Retry; Cancel changes nothing." \
+            /SD IDCANCEL IDRETRY retry
+        SetErrorLevel 2
+        Quit
+        retry:
+    ${Loop}
+!macroend
+
+Function KeepCommandLineFolder
+    ${If} $CommandLineFolder != ""
+        StrCpy $INSTDIR $CommandLineFolder
+    ${EndIf}
 FunctionEnd
 
+Function .onInit
+    ; Before .onInit, $INSTDIR holds /D= if given (the script sets no InstallDir).
+    StrCpy $CommandLineFolder $INSTDIR
+    !insertmacro MULTIUSER_INIT
+    !insertmacro WAIT_FOR_THE_GAME_TO_CLOSE
+FunctionEnd
+
+; The uninstaller's folder is the installed one. Its mode is the one whose entry names that
+; folder, whatever the command line says or whoever runs it; the mode the command line or the
+; user's rights chose may have set $INSTDIR from the other mode's entry, so the folder is
+; taken back.
 Function un.onInit
+    StrCpy $UninstallerFolder $INSTDIR
     !insertmacro MULTIUSER_UNINIT
+    ReadRegStr $0 HKCU "${UNINSTALL_KEY}" "InstallLocation"
+    ReadRegStr $1 HKLM "${UNINSTALL_KEY}" "InstallLocation"
+    ${If} $0 == $UninstallerFolder
+        Call un.MultiUser.InstallMode.CurrentUser
+    ${ElseIf} $1 == $UninstallerFolder
+        Call un.MultiUser.InstallMode.AllUsers
+    ${EndIf}
+    StrCpy $INSTDIR $UninstallerFolder
+    !insertmacro WAIT_FOR_THE_GAME_TO_CLOSE
 FunctionEnd
 
 Section "Vexapeg"
+    ; The game may have been started while the wizard's pages were shown.
+    !insertmacro WAIT_FOR_THE_GAME_TO_CLOSE
     SetOutPath "$INSTDIR"
     File "${STAGE}/vexapeg.exe"
     File "${STAGE}/vexapeg-selfplay.exe"
@@ -90,6 +142,7 @@ Section "Vexapeg"
 SectionEnd
 
 Section "Uninstall"
+    !insertmacro WAIT_FOR_THE_GAME_TO_CLOSE
     Delete "$SMPROGRAMS\${APP}.lnk"
     Delete "$INSTDIR\vexapeg.exe"
     Delete "$INSTDIR\vexapeg-selfplay.exe"

@@ -71,14 +71,14 @@ void OnCommand(HWND main, WPARAM wParam) {
     }
 }
 
-// Esc and the close box arrive as IDCANCEL, which is left to the default handling, so the
-// dialog stays open.
+// OK, Esc and the close box (the last two arrive as IDCANCEL) all close the dialog, which
+// only shows text.
 INT_PTR CALLBACK InfoDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
     switch (message) {
         case WM_INITDIALOG:
             return TRUE;
         case WM_COMMAND:
-            if (LOWORD(wParam) == IDOK) {
+            if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) {
                 EndDialog(dialog, 0);
                 return TRUE;
             }

@@ -1,6 +1,6 @@
 # Assembles the site folder: the page's files, the icons under icons/, the compiled program,
-# and the service worker with the list of those files and a cache name that changes whenever
-# any of them does, so an installed page takes a new build on its next visit.
+# and the service worker with the list of those files and their digests and a cache name that
+# changes whenever any of them does, so an installed page takes a new build on its next visit.
 file(REMOVE_RECURSE ${SITE})
 file(MAKE_DIRECTORY ${SITE}/icons)
 set(files index.html how-to-play.html page.css page.js manifest.webmanifest vexapeg.js vexapeg.wasm)
@@ -28,16 +28,17 @@ if(EXISTS /usr/share/doc/fonts-liberation/copyright)
     list(APPEND files vexapeg-sans-licence.txt)
 endif()
 list(APPEND files vexapeg-sans.woff2)
+# Each file goes into the service worker with its SHA-256, which the worker checks what it
+# fetches against; './' is the folder's index page.
 set(digest_input "")
+set(FILE_LIST "")
 foreach(name IN LISTS files)
     file(SHA256 ${SITE}/${name} hash)
     string(APPEND digest_input "${name} ${hash}\n")
+    string(APPEND FILE_LIST "  ['./${name}', '${hash}'],\n")
 endforeach()
 string(SHA256 digest "${digest_input}")
 string(SUBSTRING ${digest} 0 16 VERSION)
-set(FILE_LIST "")
-foreach(name IN LISTS files)
-    string(APPEND FILE_LIST "  './${name}',\n")
-endforeach()
-string(APPEND FILE_LIST "  './'")
+file(SHA256 ${SITE}/index.html index_hash)
+string(APPEND FILE_LIST "  ['./', '${index_hash}']")
 configure_file(${SOURCE}/sw.js.in ${SITE}/sw.js @ONLY)

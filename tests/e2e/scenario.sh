@@ -82,7 +82,8 @@ read_steps() {
             press | move | release | click) [ "$count" -eq 2 ] ;;
             drag) [ "$count" -eq 4 ] ;;
             key | shot) [ "$count" -eq 1 ] ;;
-            box | dialog) [ "$args" = ok ] ;;
+            box) [ "$args" = ok ] ;;
+            dialog) [ "$args" = ok ] || [ "$args" = cancel ] ;;
             *) false ;;
         esac || die "$steps_file:$number: not a step: $line"
         case $kind in
@@ -279,6 +280,18 @@ use_layout() {
     echo "$side: keyboard layout $layout"
 }
 
+# The open dialog, given the focus, closed with Esc, which it gets as IDCANCEL.
+cancel_dialog() {
+    local dialog title
+    dialog=$(other_window) || die "no dialog open"
+    title=$(xdotool getwindowname "$dialog" 2>/dev/null || true)
+    xdotool windowfocus "$dialog" 2>/dev/null || true
+    sleep 0.1
+    xdotool key Escape
+    window_gone "$dialog" "$title"
+    focus_game
+}
+
 key() {
     local name=$1
     if [ -n "$layout" ] && [[ $name =~ ^[1-6]$ ]]; then
@@ -299,7 +312,7 @@ play_steps() {
         # shellcheck disable=SC2086  # the arguments are checked words
         case $kind in
             box) answer_box ;;
-            dialog) close_dialog ;;
+            dialog) if [ "${step_args[$i]}" = ok ]; then close_dialog; else cancel_dialog; fi ;;
             shot) shoot "${step_args[$i]}" ;;
             *) $kind ${step_args[$i]} ;;
         esac

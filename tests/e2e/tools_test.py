@@ -164,12 +164,12 @@ class StepsCheck(unittest.TestCase):
     def test_every_step_kind_with_comments_and_blanks(self):
         status, err = self.check("# a comment\n\npress 1 2\nmove 3 4  # trailing\nrelease 3 4\n"
                                  "drag 1 2 3 4\nclick -5 6\nkey alt+o\nbox ok\ndialog ok\n"
-                                 "shot name\n")
+                                 "dialog cancel\nshot name\n")
         self.assertEqual(status, 0, err)
 
     def test_mistakes_are_refused_with_their_line(self):
         for bad in ["press 1", "move 1 2 3", "drag 1 2 3", "click a b", "key", "key a b",
-                    "box cancel", "dialog", "shot", "shot a b", "wait 3", "Press 1 2"]:
+                    "box cancel", "dialog", "dialog close", "shot", "shot a b", "wait 3", "Press 1 2"]:
             with self.subTest(bad=bad):
                 status, err = self.check(f"shot first\n{bad}\n")
                 self.assertEqual(status, 1)

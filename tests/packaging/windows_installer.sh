@@ -4,7 +4,9 @@
 # the Start-menu shortcut and the entry in the list of installed programs (wine reg query), the
 # installed game started and left from its menu with exit code 0, and a silent uninstall that
 # leaves no file, shortcut or registry key behind (on drive C, nothing but the uninstaller's
-# own copy, which it runs from the temporary folder).
+# own copy, which it runs from the temporary folder). With the installed game running, a silent
+# upgrade and a silent uninstall fail and change nothing. Last, a per-user install into a folder
+# given with /D=, removed by the uninstaller started with no mode (as a double-click starts it).
 # Usage: windows_installer.sh <windows build dir>
 # Reuses the Wine prefix in WINEPREFIX if there is one (tests/e2e/wine_prefix.sh).
 set -euo pipefail
@@ -88,9 +90,10 @@ check_entry() {
         [ "$(type_of "$name")" = REG_DWORD ] || note_failure "$mode: $name is not a DWORD value"
     done
     dir=$(value_of InstallLocation)
-    case $mode in
-        AllUsers) [[ $dir == 'C:\Program Files\Vexapeg' ]] ;;
-        CurrentUser) [[ $dir == *'\AppData\Local\Programs\Vexapeg' ]] ;;
+    case $mode:$folder in
+        AllUsers:) [[ $dir == 'C:\Program Files\Vexapeg' ]] ;;
+        CurrentUser:) [[ $dir == *'\AppData\Local\Programs\Vexapeg' ]] ;;
+        *) [[ $dir == "$folder" ]] ;;
     esac || note_failure "$mode: installed in '$dir'"
     [ "$(value_of DisplayName)" = Vexapeg ] || note_failure "$mode: DisplayName"
     [ "$(value_of DisplayVersion)" = "$version" ] || note_failure "$mode: DisplayVersion"
@@ -151,6 +154,75 @@ check_game() {
     game_pid=
 }
 
+# What an install has put in place: the files with their sizes and times, the shortcut and the
+# entry.
+installed_state() {
+    find "$unix_dir" -printf '%P %s %T@\n' 2>/dev/null | sort
+    ls -l --time-style=+%s "$shortcut" 2>/dev/null
+    reg_values "$root" 2>/dev/null
+}
+
+# Waits (bounded) until no copy of the uninstaller runs from the temporary folder.
+uninstaller_copy_ended() {
+    for _ in $(seq 100); do
+        pgrep -f '~nsu[0-9A-F]*\.tmp' >/dev/null || return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# With the installed game running, a silent upgrade and a silent uninstall end with a non-zero
+# exit code and change nothing, and the installer started without /S asks for the game to be
+# closed. The uninstaller as the entry starts it hands over to its copy in
+# the temporary folder and returns at once; run in place (_?=) it gives the exit code, which
+# is 2.
+check_running_game() {
+    local window before status
+    wine "$dir\\vexapeg.exe" >"$work/running-$mode.log" 2>&1 &
+    game_pid=$!
+    window=$(wait_for_window '^Vexapeg$' "$game_pid" 30) || {
+        note_failure "$mode: the installed game showed no window"
+        return
+    }
+    before=$(installed_state)
+    status=0
+    wine "$setup" /S "/$mode" >>"$work/running-$mode.log" 2>&1 || status=$?
+    [ "$status" -eq 2 ] || note_failure "$mode: a silent upgrade over the running game exited with $status"
+    # _?= takes the rest of the command line unquoted, spaces and all: a batch file gives it so.
+    printf '@"%s\\uninstall.exe" /S _?=%s\r\n@exit /b %%errorlevel%%\r\n' "$dir" "$dir" \
+        >"$work/in-place.bat"
+    status=0
+    wine cmd /c "Z:${work//\//\\}\\in-place.bat" >>"$work/running-$mode.log" 2>&1 || status=$?
+    [ "$status" -eq 2 ] || note_failure "$mode: a silent uninstall beside the running game exited with $status"
+    wine "$dir\\uninstall.exe" "/$mode" /S >>"$work/running-$mode.log" 2>&1 || true
+    # Not silent, the installer asks for the game to be closed; Cancel (Esc) leaves with 2.
+    local setup_pid box
+    wine "$setup" "/$mode" >>"$work/running-$mode.log" 2>&1 &
+    setup_pid=$!
+    if box=$(wait_for_window '^Vexapeg .* Setup$' "$setup_pid" 20); then
+        xdotool windowfocus "$box" 2>/dev/null || true
+        sleep 0.2
+        xdotool key Escape
+    else
+        note_failure "$mode: the installer did not ask for the running game to be closed"
+    fi
+    status=0
+    wait "$setup_pid" || status=$?
+    [ "$status" -eq 2 ] || note_failure "$mode: the installer's Cancel beside the running game exited with $status"
+    sleep 0.5
+    uninstaller_copy_ended || note_failure "$mode: the uninstaller's copy is still running"
+    if [ "$(installed_state)" != "$before" ]; then
+        note_failure "$mode: changed while the game ran: $(diff <(echo "$before") <(installed_state) | tr '\n' ' ')"
+    fi
+    if exit_from_menu "$window" "$game_pid" 20; then
+        echo "  with the game running, the installer asked for it to be closed; a silent upgrade" \
+            "and uninstall failed and changed nothing"
+    else
+        note_failure "$mode: the game did not end with exit code 0 after File > Exit"
+    fi
+    game_pid=
+}
+
 # Nothing on drive C that was not there before the install, but for the uninstaller's copy in
 # the user's temporary folder: the uninstaller runs from there so that it can remove its own
 # folder, and NSIS leaves the copy for the system to delete. Waits (bounded) until the copy
@@ -167,14 +239,20 @@ check_nothing_left() {
     note_failure "$mode: left on drive C: $left"
 }
 
-# check_mode MODE ROOT OTHER_ROOT: MODE is AllUsers or CurrentUser, ROOT the registry root it
-# writes to, OTHER_ROOT the one it must leave alone. Installs, checks, uninstalls.
+# check_mode MODE ROOT OTHER_ROOT [FOLDER]: MODE is AllUsers or CurrentUser, ROOT the registry
+# root it writes to, OTHER_ROOT the one it must leave alone. Installs (into FOLDER with /D= if
+# given), checks, uninstalls (with no mode on the command line if FOLDER is given).
 check_mode() {
-    local root=$2 other=$3 status=0 before=$failures
-    mode=$1
-    echo "== /S /$mode"
+    local other=$3 status=0 before=$failures
+    mode=$1 root=$2 folder=${4:-}
+    local options=(/S "/$mode") uninstall=("/$mode" /S)
+    if [ -n "$folder" ]; then
+        options+=("/D=$folder")
+        uninstall=(/S)
+    fi
+    echo "== ${options[*]}"
     find "$WINEPREFIX/drive_c" | sort >"$work/before-$mode"
-    wine "$setup" /S "/$mode" >"$work/setup-$mode.log" 2>&1 || note_failure "$mode: the installer exited with $?"
+    wine "$setup" "${options[@]}" >"$work/setup-$mode.log" 2>&1 || note_failure "$mode: the installer exited with $?"
     values=$(reg_values "$root") || {
         note_failure "$mode: no key $root\\$key"
         return
@@ -186,9 +264,10 @@ check_mode() {
     check_files
     check_shortcut
     check_game
+    [ -n "$folder" ] || check_running_game
 
     # The silent uninstall, as the entry gives it.
-    wine "$dir\\uninstall.exe" "/$mode" /S >"$work/uninstall-$mode.log" 2>&1 || status=$?
+    wine "$dir\\uninstall.exe" "${uninstall[@]}" >"$work/uninstall-$mode.log" 2>&1 || status=$?
     [ "$status" -eq 0 ] || note_failure "$mode: the uninstaller exited with $status"
     gone "$unix_dir" || note_failure "$mode: $unix_dir is still there: $(find "$unix_dir" | tr '\n' ' ')"
     gone "$shortcut" || note_failure "$mode: the shortcut is still there"
@@ -202,9 +281,10 @@ check_mode() {
     fi
 }
 
-mode='' values='' dir='' unix_dir='' shortcut=''
+mode='' root='' folder='' values='' dir='' unix_dir='' shortcut=''
 temp=$(unix_path "$(wine_console cmd /c echo %TEMP%)")
 check_mode AllUsers HKLM HKCU
 check_mode CurrentUser HKCU HKLM
+check_mode CurrentUser HKCU HKLM 'C:\VexTest'
 
 finish_checks "all installer checks passed"

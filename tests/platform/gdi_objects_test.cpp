@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -245,6 +246,44 @@ TEST(GdiBridge, SurfaceChangesAreWhatCopiesChangedAndAllElse) {
 
 // Resizes in a seeded random order (narrower, wider, shorter, taller, empty, larger than ever),
 // each checked against a plain model: the overlap keeps its pixels, everything else is white.
+// A row one pixel longer than a block of 16 that differs only in that pixel; changes that a
+// partial take leaves, joined by the next copy's.
+TEST(GdiBridge, SurfaceChangesAtTheLastPixelAndPastAPartialTake) {
+    const RECT whole = {0, 0, 17, 4};
+    HBITMAP surface = PlatformCreateWindowSurface(17, 4);
+    HDC window = PlatformCreateWindowDC(nullptr, surface, 0, 0, whole);
+    PlatformTakeSurfaceChanges(surface, whole);
+    std::vector<std::uint32_t> frame(17 * 4, 0xFFFFFF);
+    struct Step {
+        std::vector<int> black;  // x + 17 * y of the frame's black pixels, copied whole
+        RECT taken;              // then taken
+        RECT reported;
+    };
+    const Step steps[] = {
+        {{16 + 17 * 2}, whole, {16, 2, 17, 3}},
+        {{1}, {0, 0, 8, 4}, {1, 0, 8, 3}},  // the change is {1, 0, 17, 3}: all of it stays
+        {{1, 5 + 17 * 3}, whole, {1, 0, 17, 4}},
+        {{1, 5 + 17 * 3}, whole, {}},
+    };
+    for (const Step& step : steps) {
+        std::fill(frame.begin(), frame.end(), 0xFFFFFF);
+        for (int at : step.black) {
+            frame[at] = 0;
+        }
+        PlatformDrawPixels(window, 17, 4, frame.data());
+        const RECT got = PlatformTakeSurfaceChanges(surface, step.taken);
+        EXPECT_TRUE(SameRect(got, step.reported))
+            << got.left << "," << got.top << "," << got.right << "," << got.bottom;
+        for (int at = 0; at < 17 * 4; ++at) {
+            std::uint32_t rgb = 1;
+            ASSERT_TRUE(PlatformReadPixel(surface, at % 17, at / 17, &rgb));
+            ASSERT_EQ(rgb, frame[at]) << "pixel " << at % 17 << ", " << at / 17;
+        }
+    }
+    PlatformDeleteWindowDC(window);
+    DeleteObject(surface);
+}
+
 TEST(GdiBridge, ResizingKeepsTheOverlapAndWhitensTheRest) {
     const unsigned seed = 15;
     std::printf("seed %u\n", seed);

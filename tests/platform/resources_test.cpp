@@ -466,10 +466,12 @@ protected:
     // `options` go on the command line as they stand, before the script.
     RunResult Compile(const std::string& script, const std::string& options = "") {
         Write("test.rc", script);
+        return Run(options, (dir_ / "test.rc").string());
+    }
+    RunResult Run(const std::string& options, const std::string& scriptPath) {
         std::string command = std::string("'") + VEXAPEG_RC_COMPILER + "' " + options + " -I '" +
                               VEXAPEG_RES_DIR + "/../platform/include' -o '" +
-                              (dir_ / "out.cpp").string() + "' '" + (dir_ / "test.rc").string() +
-                              "' 2>&1";
+                              (dir_ / "out.cpp").string() + "' '" + scriptPath + "' 2>&1";
         RunResult result{-1, ""};
         FILE* pipe = popen(command.c_str(), "r");
         if (pipe == nullptr) {
@@ -614,9 +616,13 @@ TEST_F(ResourceCompiler, ReportsABrokenScriptWithFileLineAndReason) {
 TEST_F(ResourceCompiler, AcceptsTheScriptLanguageTheProjectUses) {
     // Conditionals, macros built of macros, NOT in styles, braces for BEGIN and END,
     // keywords in any case, old memory options and a skipped version block; INT64_MIN % -1
-    // is 0, the one remainder whose quotient would not fit.
+    // is 0, the one remainder whose quotient would not fit, while any other quotient by -1
+    // does; ~ and shifts work on 32 bits.
     const char* script =
         "#include <windows.h>\n"
+        "#if ~0xFFFFFFFE != 1 || 7 / -1 != -7 || (1 << 31) != 2147483648 || 0xFFFFFFFF >> 31 != 1\n"
+        "#error 32-bit operators or division by -1\n"
+        "#endif\n"
         "#define BASE 200\n"
         "#define ITEM_ID (BASE + 5)\n"
         "#if defined(RC_INVOKED) && BASE > 100 && (-65536*65536*65536*32768) % -1 == 0\n"
@@ -743,6 +749,185 @@ TEST_F(ResourceCompiler, DecodesRowOrderBitOrderAndIconMasks) {
         icon.push_back(i == 7 ? 0 : 0xFF000009u);
     }
     EXPECT_EQ(array_values(code, "icon2_image0"), icon);
+}
+
+// An .ico file of `count` directory entries that all point at one 16 x 16 image.
+std::string icon_of_entries(int count) {
+    std::string image = info_header(16, 32, 1, {0x000000, 0xFFFFFF});
+    image += std::string(16 * 4 + 16 * 4, '\0');  // colour rows, then the mask rows
+    std::string ico;
+    put_le(&ico, 0, 2);
+    put_le(&ico, 1, 2);
+    put_le(&ico, static_cast<std::uint32_t>(count), 2);
+    for (int i = 0; i < count; ++i) {
+        ico += std::string("\x10\x10\x02\0", 4);
+        put_le(&ico, 1, 2);
+        put_le(&ico, 1, 2);
+        put_le(&ico, static_cast<std::uint32_t>(image.size()), 4);
+        put_le(&ico, static_cast<std::uint32_t>(6 + 16 * count), 4);
+    }
+    return ico + image;
+}
+
+// Headers a0.h to a<levels>.h, each including the next twice: 2^(levels+1) - 1 inclusions
+// from one #include of a0.h. Name and content of each.
+std::vector<std::pair<std::string, std::string> > include_tree(int levels) {
+    std::vector<std::pair<std::string, std::string> > files;
+    for (int i = 0; i < levels; ++i) {
+        std::string next = "#include \"a" + std::to_string(i + 1) + ".h\"\n";
+        files.push_back({"a" + std::to_string(i) + ".h", next + next});
+    }
+    files.push_back({"a" + std::to_string(levels) + ".h", "#define LEAF 1\n"});
+    return files;
+}
+
+// Each limit of the compiler admits a script at its edge and refuses one just past it, with
+// the place and the reason.
+TEST_F(ResourceCompiler, AdmitsEachLimitExactlyAndRefusesOnePast) {
+    Write("64.ico", icon_of_entries(64));
+    Write("65.ico", icon_of_entries(65));
+    for (const auto& [name, content] : include_tree(8)) {  // 511 inclusions
+        Write(name, content);
+    }
+    Write("b.h", "");
+    const std::string include1024 = "#include \"a0.h\"\n" + repeated("#include \"b.h\"\n", 513);
+    struct Case {
+        const char* name;
+        std::string within;
+        std::string past;
+        int line;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"parentheses", "#if " + repeated("(", 256) + "1" + repeated(")", 256) + "\n#endif\n",
+         "#if " + repeated("(", 257) + "1" + repeated(")", 257) + "\n#endif\n", 1,
+         "expression nested too deeply"},
+        {"macro chain", macro_chain(255) + "#if MACRO0\n#endif\n",
+         macro_chain(256) + "#if MACRO0\n#endif\n", 258, "macros nested too deeply"},
+        {"tokens of a line", "#if -1" + repeated("+1", 32767) + "\n#endif\n",
+         "#if 1" + repeated("+1", 32768) + "\n#endif\n", 1,
+         "the line has more than 65536 tokens after macro expansion"},
+        {"shift count", "#if (1 << 31) != 2147483648\n#error\n#endif\n", "#if 1 << 32\n#endif\n", 1,
+         "bad shift count"},
+        {"number", "#if 0xFFFFFFFF != 4294967295\n#error\n#endif\n", "#if 0x100000000\n#endif\n", 1,
+         "number too large"},
+        {"images of an icon", "1 ICON \"64.ico\"\n", "1 ICON \"65.ico\"\n", 1,
+         "icon '65.ico': the icon holds 65 images, more than 64"},
+        {"inclusions in all", include1024, include1024 + "#include \"b.h\"\n", 515,
+         "more than 1024 #include in all"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RunResult within = Compile(c.within);
+        EXPECT_EQ(within.status, 0) << within.output;
+        RunResult past = Compile(c.past);
+        EXPECT_EQ(past.status, 1) << past.output;
+        std::string prefix =
+            (dir_ / "test.rc").string() + ":" + std::to_string(c.line) + ": error: ";
+        EXPECT_EQ(past.output.rfind(prefix, 0), 0u) << past.output;
+        EXPECT_NE(past.output.find(c.reason), std::string::npos) << past.output;
+    }
+}
+
+// What a whole compile may expand and decode: bounded across lines and resources, so that a
+// small script cannot grow to gigabytes.
+TEST_F(ResourceCompiler, BoundsTheWholeExpansionTheIncludesAndThePictures) {
+    // Each line that names DOUBLE0 handles 2^17 - 1 macro names and 2^16 numbers; the sixth
+    // passes 2^20 tokens in all.
+    std::string doubling;
+    for (int i = 0; i < 16; ++i) {
+        doubling += "#define DOUBLE" + std::to_string(i) + " DOUBLE" + std::to_string(i + 1) +
+                    " DOUBLE" + std::to_string(i + 1) + "\n";
+    }
+    // 8,192 strings of 4,096 bytes on one line: 32 MB of text.
+    std::string strings = "#define TEXT0 \"" + std::string(4096, 'x') + "\"\n";
+    for (int i = 0; i < 13; ++i) {
+        strings += "#define TEXT" + std::to_string(i + 1) + " TEXT" + std::to_string(i) + " TEXT" +
+                   std::to_string(i) + "\n";
+    }
+    // A 2048 x 1024 1-bit bitmap: the third resource that names it passes 2^22 pixels.
+    std::string big = "BM";
+    put_le(&big, 0, 4);
+    put_le(&big, 0, 4);
+    put_le(&big, 14 + 40 + 8, 4);
+    big += info_header(2048, 1024, 1, {0x000000, 0xFFFFFF}) + std::string(256 * 1024, '\x55');
+    Write("big.bmp", big);
+    for (const auto& [name, content] : include_tree(10)) {  // 2047 inclusions
+        Write(name, content);
+    }
+    struct Case {
+        const char* name;
+        std::string script;
+        const char* file;
+        int line;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"doubling macros on many lines",
+         doubling + "#define DOUBLE16 1\n" + repeated("DOUBLE0\n", 400), "test.rc", 23,
+         "the script expands to more than 1048576 tokens in all"},
+        {"long strings doubled", strings + "TEXT13\n", "test.rc", 15,
+         "the script expands to more than 16777216 bytes of tokens in all"},
+        {"a tree of includes", "#include \"a0.h\"\n", "a0.h", 2, "more than 1024 #include in all"},
+        {"one bitmap named by three resources",
+         "1 BITMAP \"big.bmp\"\n2 BITMAP \"big.bmp\"\n3 BITMAP \"big.bmp\"\n", "test.rc", 3,
+         "the pictures come to more than 4194304 pixels in all"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RunResult result = Compile(c.script);
+        EXPECT_EQ(result.status, 1) << result.output.substr(0, 2000);
+        std::string prefix = (dir_ / c.file).string() + ":" + std::to_string(c.line) + ": error: ";
+        EXPECT_EQ(result.output.rfind(prefix, 0), 0u) << result.output.substr(0, 2000);
+        EXPECT_NE(result.output.find(c.reason), std::string::npos) << result.output.substr(0, 2000);
+    }
+
+    // The depfile names each file once, however often it was read.
+    Write("test.rc",
+          "#include \"b.h\"\n#include \"b.h\"\n1 BITMAP \"p.bmp\"\n2 BITMAP \"p.bmp\"\n");
+    Write("b.h", "");
+    Write("p.bmp", bmp_header_only(1));
+    RunResult result = Run("-d '" + (dir_ / "out.d").string() + "'", (dir_ / "test.rc").string());
+    ASSERT_EQ(result.status, 0) << result.output;
+    std::ifstream in(dir_ / "out.d");
+    std::string deps((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (const char* name : {"/test.rc", "/b.h", "/p.bmp"}) {
+        std::size_t first = deps.find(name);
+        EXPECT_NE(first, std::string::npos) << deps;
+        EXPECT_EQ(deps.find(name, first + 1), std::string::npos) << name << " twice in " << deps;
+    }
+}
+
+// The script must be a file, and -D takes the names #define takes.
+TEST_F(ResourceCompiler, RefusesAScriptThatIsNoFileAndABadMacroName) {
+    Write("test.rc", "1 MENU\nBEGIN\nEND\n");
+    const std::string script = (dir_ / "test.rc").string();
+    struct Case {
+        const char* name;
+        std::string options;
+        std::string script;
+        int status;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"a folder", "", dir_.string(), 1,
+         dir_.string() + ":0: error: the script is not a regular file"},
+        {"a device without end", "", "/dev/zero", 1,
+         "/dev/zero:0: error: the script is not a regular file"},
+        {"-D with no name", "-D '=5'", script, 2, "-D needs a macro name, not ''"},
+        {"-D with a parameter list", "-D 'Y('", script, 2, "-D needs a macro name, not 'Y('"},
+        {"-D with a digit first", "-D 9X=1", script, 2, "-D needs a macro name, not '9X'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(dir_ / "out.cpp");
+        RunResult result = Run(c.options, c.script);
+        EXPECT_EQ(result.status, c.status) << result.output;
+        EXPECT_NE(result.output.find(c.message), std::string::npos) << result.output;
+        EXPECT_FALSE(fs::exists(dir_ / "out.cpp"));
+    }
+    RunResult named = Run("-D Y_2=5 -D Z", script);
+    EXPECT_EQ(named.status, 0) << named.output;
 }
 
 #endif

@@ -207,10 +207,13 @@ TEST_F(FocusTest, KeysReachTheFocusWindowPackedAsWin32PacksThem) {
     EnableWindow(child, FALSE);
     TestKeyInput(top, WM_KEYDOWN, '1');
     EnableWindow(child, TRUE);
+    for (HWND focus : {top, child}) {  // the child stays enabled under its disabled top-level
+        SetFocus(focus);
+        EnableWindow(top, FALSE);
+        TestKeyInput(top, WM_KEYDOWN, '1');
+        EnableWindow(top, TRUE);
+    }
     SetFocus(top);
-    EnableWindow(top, FALSE);
-    TestKeyInput(top, WM_KEYDOWN, '1');
-    EnableWindow(top, TRUE);
     HWND other = Hidden();
     ShowWindow(other, SW_SHOWNA);
     TestKeyInput(other, WM_KEYDOWN, '1');

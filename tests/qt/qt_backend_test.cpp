@@ -333,13 +333,15 @@ TEST_F(QtBackendTest, KeysBecomeWin32KeyMessagesForTheFocusWindow) {
         Qt::KeyboardModifiers modifiers;
         WPARAM virtualKey;
         WPARAM character;  // 0: none typed
+        bool system;       // WM_SYSKEYDOWN and WM_SYSKEYUP, with bit 29 set: Alt is held
     };
     const Case cases[] = {
-        {Qt::Key_3, Qt::NoModifier, '3', '3'},
-        {Qt::Key_5, Qt::KeypadModifier, VK_NUMPAD5, '5'},
-        {Qt::Key_Backspace, Qt::NoModifier, VK_BACK, 0x08},
-        {Qt::Key_R, Qt::NoModifier, 'R', 'r'},
-        {Qt::Key_Left, Qt::NoModifier, VK_LEFT, 0},
+        {Qt::Key_3, Qt::NoModifier, '3', '3', false},
+        {Qt::Key_5, Qt::KeypadModifier, VK_NUMPAD5, '5', false},
+        {Qt::Key_Backspace, Qt::NoModifier, VK_BACK, 0x08, false},
+        {Qt::Key_R, Qt::NoModifier, 'R', 'r', false},
+        {Qt::Key_Left, Qt::NoModifier, VK_LEFT, 0, false},
+        {Qt::Key_1, Qt::AltModifier, '1', 0, true},
     };
     for (const Case& c : cases) {
         Demo().log.clear();
@@ -347,15 +349,31 @@ TEST_F(QtBackendTest, KeysBecomeWin32KeyMessagesForTheFocusWindow) {
         SettleQt();
         std::vector<std::pair<UINT, WPARAM>> seen;
         for (const DemoMessage& m : Demo().log) {
-            if (m.message >= WM_KEYDOWN && m.message <= WM_SYSKEYUP)
+            // The modifier's own press and release come first and last; the key is looked at.
+            const bool modifier = m.wParam == VK_MENU || m.wParam == VK_CONTROL;
+            if (m.message >= WM_KEYDOWN && m.message <= WM_SYSKEYUP && !modifier) {
                 seen.emplace_back(m.message, m.wParam);
+                EXPECT_EQ((m.lParam >> 29) & 1, c.system ? 1 : 0) << "message " << m.message;
+            }
         }
-        std::vector<std::pair<UINT, WPARAM>> expected = {{WM_KEYDOWN, c.virtualKey}};
+        std::vector<std::pair<UINT, WPARAM>> expected = {
+            {c.system ? WM_SYSKEYDOWN : WM_KEYDOWN, c.virtualKey}};
         if (c.character != 0)
             expected.emplace_back(WM_CHAR, c.character);
-        expected.emplace_back(WM_KEYUP, c.virtualKey);
-        EXPECT_EQ(seen, expected) << "Qt key " << c.key;
+        expected.emplace_back(c.system ? WM_SYSKEYUP : WM_KEYUP, c.virtualKey);
+        EXPECT_EQ(seen, expected) << "Qt key " << c.key << " modifiers " << c.modifiers;
     }
+    // Ctrl is no system key: Ctrl+1 is a plain press of 1.
+    Demo().log.clear();
+    QTest::keyClick(top(), Qt::Key_1, Qt::ControlModifier);
+    SettleQt();
+    EXPECT_TRUE(Logged(WM_SYSKEYDOWN).empty());
+    std::vector<LPARAM> ones;
+    for (const DemoMessage& m : Logged(WM_KEYDOWN, main_)) {
+        if (m.wParam == '1')
+            ones.push_back(m.lParam);
+    }
+    EXPECT_EQ(ones, std::vector<LPARAM>{0x00000001});
     // A held key repeats its press, with bit 30 set, and X11's repeated releases are dropped.
     Demo().log.clear();
     QKeyEvent repeatUp(QEvent::KeyRelease, Qt::Key_4, Qt::NoModifier, QStringLiteral("4"), true);

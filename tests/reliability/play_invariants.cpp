@@ -7,6 +7,7 @@
 
 #include "res/resource.h"
 #include "ui/board_row_window.h"
+#include "ui/colour_numbers.h"
 #include "ui/computer_row_window.h"
 #include "ui/layout.h"
 #include "ui/main_window.h"
@@ -340,6 +341,10 @@ std::string CheckOptionsAndWindow(const PlayView& v) {
                                        Format(" for playVsComputer=%d autoRandomCode=%d",
                                               g.playVsComputer, g.autoRandomCode));
     }
+    if (v.numbersChecked != v.numbersShown) {
+        return Fail("option menu", Format("Show Colour Numbers marked %d, shown %d",
+                                          v.numbersChecked, v.numbersShown));
+    }
     const int width = g.playVsComputer ? kOuterWidthWithComputer : kOuterWidthAlone;
     if (v.outer.left != 0 || v.outer.top != 0 || v.outer.right != width ||
         v.outer.bottom != kOuterHeight) {
@@ -391,6 +396,9 @@ PlayView CapturePlayView(bool atMessageLoop) {
     v.playChecked = play != static_cast<UINT>(-1) && (play & MF_CHECKED) != 0;
     v.autoChecked = autoCode != static_cast<UINT>(-1) && (autoCode & MF_CHECKED) != 0;
     v.autoGrayed = autoCode != static_cast<UINT>(-1) && (autoCode & MF_GRAYED) != 0;
+    const UINT numbers = GetMenuState(menu, IDM_SHOW_COLOUR_NUMBERS, MF_BYCOMMAND);
+    v.numbersChecked = numbers != static_cast<UINT>(-1) && (numbers & MF_CHECKED) != 0;
+    v.numbersShown = ColourNumbersShown();
     GetWindowRect(parts->window, &v.outer);
     v.mainEnabled = IsWindowEnabled(parts->window) != FALSE;
     v.atMessageLoop = atMessageLoop;

@@ -27,6 +27,8 @@ struct PlayView : GameRecords {
     bool playChecked;  // the option menu's marks
     bool autoChecked;
     bool autoGrayed;
+    bool numbersChecked;  // Show Colour Numbers' mark, and whether the option is on
+    bool numbersShown;
     RECT outer;  // the main window's outer rectangle
     bool mainEnabled;
     bool atMessageLoop;  // waiting in the message loop, not inside a modal box or dialog

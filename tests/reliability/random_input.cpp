@@ -1,7 +1,8 @@
 // The random player's choices. Aimed drags take an available colour (or a peg of the active
 // row) to an empty hole of the active row, so that games run to their end; the rest is noise:
 // presses, moves and releases anywhere, on the edges of every target, off the window, at
-// negative and far-off points, and menu commands, exposes and exits at any moment.
+// negative and far-off points, and menu commands, keys (mostly the colours still free),
+// focus changes, exposes and exits at any moment.
 #include "tests/reliability/random_input.h"
 
 #include <algorithm>
@@ -16,6 +17,19 @@ namespace {
 constexpr int kExitOneIn = 2500;
 constexpr int kMenuPercent = 1;
 constexpr int kExposeOneIn = 150;
+constexpr int kKeyPercent = 6;
+constexpr int kFocusOneIn = 120;
+
+struct KeyStroke {
+    int virtualKey;
+    int character;  // what WM_CHAR carries, 0 for none
+};
+
+// Keys the game does not play with: digits past the colours, Esc, Enter, Space, a letter,
+// F1, an arrow, Tab.
+constexpr KeyStroke kOtherKeys[] = {{'7', '7'},      {'0', '0'},      {VK_ESCAPE, 27},
+                                    {VK_RETURN, 13}, {VK_SPACE, ' '}, {'A', 'a'},
+                                    {VK_F1, 0},      {VK_LEFT, 0},    {VK_TAB, 9}};
 
 // Edges of the palette bands, the drop windows, the rows and the button, on both sides.
 constexpr int kEdgeX[] = {0,   19,  20,  21,  51,  52,  59,  60,  61,  109, 110, 259,
@@ -74,6 +88,8 @@ const char* CommandName(UINT id) {
             return "Automatic Random Code";
         case IDM_HOW_TO_PLAY:
             return "How To Play";
+        case IDM_SHOW_COLOUR_NUMBERS:
+            return "Show Colour Numbers";
     }
     return "unknown";
 }
@@ -113,6 +129,13 @@ std::string DescribeEvent(const InputEvent& event) {
             return "close box";
         case InputKind::Expose:
             return "expose";
+        case InputKind::Key:
+            std::snprintf(text, sizeof text, "key %s0x%02X", event.command ? "Alt+" : "", event.x);
+            break;
+        case InputKind::Focus:
+            return event.x == kFocusMain           ? "focus to the main window"
+                   : event.x == kFocusRandomButton ? "focus to the Random button"
+                                                   : "focus away from the program";
     }
     return text;
 }
@@ -132,6 +155,12 @@ InputEvent InputChooser::Next(const GameState& game) {
     }
     if (random_->OneIn(kExposeOneIn)) {
         return InputEvent{InputKind::Expose, 0, 0, 0};
+    }
+    if (random_->Percent(kKeyPercent)) {
+        return Key(game);
+    }
+    if (random_->OneIn(kFocusOneIn)) {
+        return InputEvent{InputKind::Focus, random_->Between(kFocusMain, kFocusNone), 0, 0};
     }
     if (plan_.empty()) {
         if (buttonDown_) {
@@ -200,12 +229,38 @@ InputEvent InputChooser::Menu() {
         id = IDM_NEW_GAME;
     } else if (roll < 40) {
         id = IDM_PLAY_VS_COMPUTER;
-    } else if (roll < 60) {
+    } else if (roll < 55) {
         id = IDM_AUTO_RANDOM_CODE;
-    } else if (roll < 80) {
+    } else if (roll < 70) {
+        id = IDM_SHOW_COLOUR_NUMBERS;
+    } else if (roll < 85) {
         id = IDM_ABOUT;
     }
     return InputEvent{InputKind::Menu, 0, 0, id};
+}
+
+// Mostly a colour still free, on the top row or the keypad, so that keys fill rows too; else
+// Backspace, R (Random while the code is set), another key, or any of them with Alt held.
+InputEvent InputChooser::Key(const GameState& game) {
+    std::vector<int> colours;
+    for (int c = 1; c <= kColorCount; ++c) {
+        if (game.paletteAvailable[c - 1]) {
+            colours.push_back(c);
+        }
+    }
+    KeyStroke stroke = PickFrom(random_, kOtherKeys);
+    const int roll = random_->Between(0, 99);
+    if (roll < 60 && !colours.empty()) {
+        const int c = colours[random_->Between(0, static_cast<int>(colours.size()) - 1)];
+        stroke =
+            random_->Percent(70) ? KeyStroke{'0' + c, '0' + c} : KeyStroke{VK_NUMPAD0 + c, '0' + c};
+    } else if (roll < 75) {
+        stroke = KeyStroke{VK_BACK, 8};
+    } else if (roll < 80) {
+        stroke = KeyStroke{'R', 'r'};
+    }
+    const bool alt = random_->Percent(10);
+    return InputEvent{InputKind::Key, stroke.virtualKey, alt ? 0 : stroke.character, alt ? 1u : 0u};
 }
 
 InputEvent InputChooser::Planned() {

@@ -25,19 +25,34 @@ private:
     std::uint64_t state_;
 };
 
-enum class InputKind { Press, Move, Release, Menu, ClickRandomButton, CloseBox, Expose };
+enum class InputKind {
+    Press,
+    Move,
+    Release,
+    Menu,
+    ClickRandomButton,
+    CloseBox,
+    Expose,
+    Key,
+    Focus
+};
+
+// The focus moved to the main window, to the Random button, or away from the program (as
+// when another application is activated).
+enum FocusTarget { kFocusMain, kFocusRandomButton, kFocusNone };
 
 struct InputEvent {
     InputKind kind;
-    int x;
-    int y;
-    UINT command;  // for Menu
+    int x;         // Key: the virtual-key code; Focus: the FocusTarget
+    int y;         // Key: the character it types, 0 for none
+    UINT command;  // Menu: the command; Key: 1 when Alt is held
 };
 
 std::string DescribeEvent(const InputEvent& event);
 
 // Chooses events as a restless player would: the button goes down only when it is up, and up
-// only when it is down, but the menu, the close box and exposes come at any moment.
+// only when it is down, but the menu, the close box, keys, focus changes and exposes come at
+// any moment.
 class InputChooser {
 public:
     explicit InputChooser(PlayRandom* random) : random_(random) {}
@@ -50,6 +65,7 @@ private:
     InputEvent StartGesture(const GameState& game);
     void PlanAimedDrag(const GameState& game);
     InputEvent Menu();
+    InputEvent Key(const GameState& game);
     POINT AnyPoint(const GameState& game);
     POINT AimedSource(const GameState& game, bool* found);
     POINT AimedTarget(const GameState& game, bool* found);

@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cinttypes>
 #include <cstdio>
 #include <deque>
@@ -19,6 +20,7 @@
 #include "tests/reliability/play_invariants.h"
 #include "tests/reliability/random_input.h"
 #include "ui/board_row_window.h"
+#include "ui/colour_numbers.h"
 #include "ui/computer_row_window.h"
 #include "ui/drawing.h"
 #include "ui/main_window.h"
@@ -89,6 +91,8 @@ private:
     void CheckModalLog();
     void CheckExit(int exitCode);
     void ReleasePegBitmaps();
+    void NoteNumberedPegs();
+    int NumberedPegsHeld() const;
     void Violation(const std::string& what);
     void Note(const std::string& line);
     bool MainAlive() const;
@@ -107,7 +111,8 @@ private:
     std::map<HWND, std::vector<int>> expectedAnswers_;
     GdiObjectCounts baseline_{};
     bool pegObjectsBefore_ = false;
-    HBITMAP madeBitmaps_[3] = {};  // back buffer, button picture, computer rows' image
+    HBITMAP madeBitmaps_[3] = {};             // back buffer, button picture, computer rows' image
+    HBITMAP numberedPegs_[kColorCount] = {};  // null until the run has loaded them
     std::vector<HBITMAP> undeleted_;
 };
 
@@ -201,7 +206,7 @@ void Driver::InsideModal(const TestModalRecord& record) {
 }
 
 // The owner is disabled while a dialog runs: input to it must change nothing. The dialog is
-// answered with Esc or the close box a few times (it stays open), then with OK or Enter.
+// answered once, with OK, Enter, Esc or the close box, each of which closes it.
 void Driver::InsideDialog(const TestModalRecord& record) {
     ++result_.stats.dialogs;
     if (!failed_ && MainAlive() && random_.Percent(30)) {
@@ -211,15 +216,12 @@ void Driver::InsideDialog(const TestModalRecord& record) {
             Violation("dialog: the game changed while a modal dialog was open");
         }
     }
-    std::vector<int> expected;
-    for (int k = random_.Between(0, 3); k > 0; --k) {
-        const bool esc = random_.Percent(50);
-        TestQueueDialogAnswers({esc ? TEST_DIALOG_ESC : TEST_DIALOG_CLOSE_BOX});
-        expected.push_back(IDCANCEL);
-    }
-    TestQueueDialogAnswers({random_.Percent(50) ? TEST_DIALOG_OK : TEST_DIALOG_ENTER});
-    expected.push_back(IDOK);
-    expectedAnswers_[record.dialog] = expected;
+    static const TestDialogAnswer kAnswers[] = {TEST_DIALOG_OK, TEST_DIALOG_ENTER, TEST_DIALOG_ESC,
+                                                TEST_DIALOG_CLOSE_BOX};
+    const TestDialogAnswer answer = kAnswers[random_.Between(0, 3)];
+    TestQueueDialogAnswers({answer});
+    expectedAnswers_[record.dialog] = {
+        answer == TEST_DIALOG_OK || answer == TEST_DIALOG_ENTER ? IDOK : IDCANCEL};
 }
 
 // The box has no owner: the board stays live under it, and the player may go on.
@@ -279,6 +281,24 @@ void Driver::Inject(const InputEvent& event) {
         case InputKind::Expose:
             PlatformExpose(main_);
             break;
+        case InputKind::Key: {
+            // As the backends report a key: down, the character it types, up; with Alt held
+            // the system key messages and no character.
+            const bool alt = event.command != 0;
+            PlatformKeyInput(main_, alt ? WM_SYSKEYDOWN : WM_KEYDOWN, event.x, false);
+            if (event.y != 0) {
+                PlatformKeyInput(main_, WM_CHAR, event.y, false);
+            }
+            PlatformKeyInput(main_, alt ? WM_SYSKEYUP : WM_KEYUP, event.x, false);
+            ++result_.stats.keys;
+            break;
+        }
+        case InputKind::Focus:
+            SetFocus(event.x == kFocusMain           ? main_
+                     : event.x == kFocusRandomButton ? MainWindow()->randomButton
+                                                     : nullptr);
+            ++result_.stats.focusChanges;
+            break;
     }
 }
 
@@ -291,6 +311,7 @@ void Driver::Watch(HWND hwnd, UINT message) {
     RandomPlayStats& s = result_.stats;
     if (hwnd == main_) {
         s.frames += message == WM_PAINT;
+        s.numberedFrames += message == WM_PAINT && ColourNumbersShown();
         s.newGames += message == UM_NEW_GAME;
         s.pickUps += message == UM_PICK_UP_PEG;
     } else {
@@ -322,6 +343,7 @@ void Driver::CheckAfterEvent(bool atMessageLoop) {
         options_.afterEvent(options_.afterEventContext, event);
     }
     lastChecked_ = event;
+    NoteNumberedPegs();
     if (!chainViolation_.empty()) {
         Violation(chainViolation_);
         return;
@@ -339,14 +361,27 @@ void Driver::CheckAfterEvent(bool atMessageLoop) {
     }
 }
 
-// Between events the program holds exactly its pens, its memory pictures and bitmaps, and
-// no window DC.
+// The numbered peg pictures, loaded when Show Colour Numbers is first turned on and kept from
+// then on like the plain ones; their handles are seen while the option is on.
+void Driver::NoteNumberedPegs() {
+    if (numberedPegs_[0] == nullptr && ColourNumbersShown()) {
+        const HBITMAP* shown = ShownPegBitmaps(MainWindow()->pegBitmaps);
+        std::copy(shown, shown + kColorCount, numberedPegs_);
+    }
+}
+
+int Driver::NumberedPegsHeld() const {
+    return numberedPegs_[0] != nullptr ? kColorCount : 0;
+}
+
+// Between events the program holds exactly its pens, its memory pictures and bitmaps (the
+// numbered pegs too once they are loaded), and no window DC.
 void Driver::CheckObjectsBetweenEvents() {
     const int pegObjects = pegObjectsBefore_ ? 0 : 1;
     GdiObjectCounts expected = baseline_;
     expected.pens += 4;
     expected.memoryDCs += 3 + 2 * pegObjects;
-    expected.colorBitmaps += kPegSets * kColorCount + 3;
+    expected.colorBitmaps += kPegSets * kColorCount + NumberedPegsHeld() + 3;
     expected.monoBitmaps += pegObjects;
     const GdiObjectCounts live = PlatformLiveGdiObjects();
     if (!SameCounts(live, expected)) {
@@ -368,7 +403,7 @@ void Driver::CheckModalLog() {
                     Printf("dialog %lld: wrong template, or an owner left enabled", r.templateId));
             } else if (expected == expectedAnswers_.end() || r.answers != expected->second ||
                        r.result != 0 || r.autoAnswered) {
-                Violation(Printf("dialog %lld: closed on answer %lld of %lld, not on OK alone",
+                Violation(Printf("dialog %lld: closed on answer %lld of %lld, not on the one given",
                                  r.templateId, static_cast<long long>(r.answers.size()),
                                  expected == expectedAnswers_.end()
                                      ? 0
@@ -397,7 +432,7 @@ void Driver::CheckExit(int exitCode) {
     GdiObjectCounts expected = baseline_;
     expected.memoryDCs += 2 * pegObjects;
     expected.monoBitmaps += pegObjects;
-    expected.colorBitmaps += kPegSets * kColorCount;
+    expected.colorBitmaps += kPegSets * kColorCount + NumberedPegsHeld();
     const GdiObjectCounts live = PlatformLiveGdiObjects();
     if (!SameCounts(live, expected)) {
         Violation("GDI objects at exit: " + CountsText(live) + "; expected " +
@@ -410,7 +445,9 @@ void Driver::CheckExit(int exitCode) {
             return;
         }
     }
-    for (HBITMAP peg : PegBitmapsOfThisRun()) {
+    std::vector<HBITMAP> pegs = PegBitmapsOfThisRun();
+    pegs.insert(pegs.end(), numberedPegs_, numberedPegs_ + NumberedPegsHeld());
+    for (HBITMAP peg : pegs) {
         if (!BitmapAlive(peg)) {
             Violation("exit: a peg bitmap was released, or never loaded");
             return;
@@ -425,7 +462,10 @@ void Driver::CheckExit(int exitCode) {
 // The peg bitmaps last until the program ends; here the next program starts in the same
 // process, so they go now. One may still be selected into DrawPeg's DC until the next draw.
 void Driver::ReleasePegBitmaps() {
-    for (HBITMAP peg : PegBitmapsOfThisRun()) {
+    std::vector<HBITMAP> pegs = PegBitmapsOfThisRun();
+    pegs.insert(pegs.end(), numberedPegs_, numberedPegs_ + NumberedPegsHeld());
+    std::fill(numberedPegs_, numberedPegs_ + kColorCount, nullptr);
+    for (HBITMAP peg : pegs) {
         if (peg != nullptr && !DeleteObject(peg)) {
             undeleted_.push_back(peg);
         }
@@ -469,9 +509,10 @@ std::string FormatStats(const RandomPlayStats& s) {
                   " scored_rows=%" PRIu64 " computer_moves=%" PRIu64 " full_boards=%" PRIu64
                   " new_games=%" PRIu64 " game_over_boxes=%" PRIu64 " dialogs=%" PRIu64
                   " events_inside_modal=%" PRIu64 " exits_inside_modal=%" PRIu64 " frames=%" PRIu64
+                  " numbered_frames=%" PRIu64 " keys=%" PRIu64 " focus_changes=%" PRIu64
                   " digest=%016" PRIx64,
                   s.events, s.instances, s.drops, s.pickUps, s.scoredRows, s.computerMoves,
                   s.fullBoards, s.newGames, s.gameOverBoxes, s.dialogs, s.eventsInsideModal,
-                  s.exitsInsideModal, s.frames, s.digest);
+                  s.exitsInsideModal, s.frames, s.numberedFrames, s.keys, s.focusChanges, s.digest);
     return text;
 }

@@ -32,7 +32,10 @@ struct RandomPlayStats {
     std::uint64_t eventsInsideModal;
     std::uint64_t exitsInsideModal;  // the main window destroyed under an open box
     std::uint64_t frames;            // WM_PAINT handled by the main window
-    std::uint64_t digest;            // of every state seen after an event
+    std::uint64_t numberedFrames;    // of them, with Show Colour Numbers on
+    std::uint64_t keys;              // keys typed, each down, character and up
+    std::uint64_t focusChanges;
+    std::uint64_t digest;  // of every state seen after an event
 };
 
 struct RandomPlayResult {

@@ -152,6 +152,7 @@ TEST_F(PlayedGame, EveryRuleNoticesItsFault) {
         {"gameOver", [](PlayView& v) { v.game.gameOver = true; }},
         {"option menu", [](PlayView& v) { v.autoGrayed = true; }},
         {"option menu", [](PlayView& v) { v.autoChecked = true; }},
+        {"option menu", [](PlayView& v) { v.numbersShown = true; }},
         {"window placement", [](PlayView& v) { v.outer.right = kOuterWidthAlone; }},
         {"window enabled", [](PlayView& v) { v.mainEnabled = false; }},
     };
@@ -224,6 +225,9 @@ TEST(RandomPlay, ASeedReplaysExactlyAndAnotherSeedPlaysDifferently) {
     EXPECT_GT(first.stats.scoredRows, 10u);
     EXPECT_GT(first.stats.computerMoves, 5u);
     EXPECT_GT(first.stats.newGames, 0u);
+    EXPECT_GT(first.stats.keys, 50u);
+    EXPECT_GT(first.stats.focusChanges, 5u);
+    EXPECT_GT(first.stats.numberedFrames, 0u);
 }
 
 constexpr std::uint64_t kBrokenEvent = 777;

@@ -205,33 +205,30 @@ Script::Step PlayRows(int rows) {
     };
 }
 
-// A dialog answered the ways that leave it open (Esc, the close box), then with OK.
-void AddDialog(Script* script, const char* menuText, bool clickOk) {
+enum class DialogClosing { Esc, CloseBox, ClickOk, Enter };
+
+// A dialog opened from its menu and closed one way; each way closes it.
+void AddDialog(Script* script, const char* menuText, DialogClosing closing) {
     AddMenu(script, menuText);
-    script->Add("Esc on the dialog", [] {
-        QWidget* dialog = VisibleTopLevel(QStringLiteral("dialog"));
-        if (dialog != nullptr) {
-            QTest::keyClick(dialog, Qt::Key_Escape);
-        }
-        return dialog != nullptr;
-    });
-    script->Add("close box of the dialog", [] {
-        QWidget* dialog = VisibleTopLevel(QStringLiteral("dialog"));
-        if (dialog != nullptr) {
-            dialog->close();
-        }
-        return dialog != nullptr;
-    });
-    script->Add("OK on the dialog", [clickOk] {
+    script->Add("close the dialog", [closing] {
         QWidget* dialog = VisibleTopLevel(QStringLiteral("dialog"));
         if (dialog == nullptr) {
             return false;
         }
-        if (clickOk) {
-            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("control:1")),
-                              Qt::LeftButton);
-        } else {
-            QTest::keyClick(dialog, Qt::Key_Return);
+        switch (closing) {
+            case DialogClosing::Esc:
+                QTest::keyClick(dialog, Qt::Key_Escape);
+                break;
+            case DialogClosing::CloseBox:
+                dialog->close();
+                break;
+            case DialogClosing::ClickOk:
+                QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("control:1")),
+                                  Qt::LeftButton);
+                break;
+            case DialogClosing::Enter:
+                QTest::keyClick(dialog, Qt::Key_Return);
+                break;
         }
         return true;
     });
@@ -289,8 +286,10 @@ void BuildScript(Script* script) {
         return !g.gameOver && g.currentRow == -1 &&
                VisibleTopLevel(QStringLiteral("messageBox")) == nullptr;
     });
-    AddDialog(script, "&About", true);
-    AddDialog(script, "&How To Play", false);
+    AddDialog(script, "&About", DialogClosing::Esc);
+    AddDialog(script, "&How To Play", DialogClosing::CloseBox);
+    AddDialog(script, "&About", DialogClosing::ClickOk);
+    AddDialog(script, "&How To Play", DialogClosing::Enter);
     AddMenu(script, "&Automatic Random Code");
     AddMenu(script, "&New Game");
     AddWait(script, "the code drawn at once", [](const GameState& g) { return g.currentRow == 0; });

@@ -178,15 +178,18 @@ TEST_F(CommandsTest, NewGameKeepsOptionsAndMarkerAndDrawsWithoutReseeding) {
     EXPECT_EQ(drawn, expected);
 }
 
-TEST_F(CommandsTest, InformationDialogsCloseOnlyThroughOk) {
+TEST_F(CommandsTest, InformationDialogsCloseThroughOkEscAndTheCloseBox) {
     struct Case {
         UINT command;
         int templateId;
         TestDialogAnswer closing;
+        int id;  // the command the answer delivers
     };
     const Case cases[] = {
-        {IDM_ABOUT, IDD_ABOUT, TEST_DIALOG_OK},
-        {IDM_HOW_TO_PLAY, IDD_HOW_TO_PLAY, TEST_DIALOG_ENTER},
+        {IDM_ABOUT, IDD_ABOUT, TEST_DIALOG_OK, IDOK},
+        {IDM_HOW_TO_PLAY, IDD_HOW_TO_PLAY, TEST_DIALOG_ENTER, IDOK},
+        {IDM_ABOUT, IDD_ABOUT, TEST_DIALOG_ESC, IDCANCEL},
+        {IDM_HOW_TO_PLAY, IDD_HOW_TO_PLAY, TEST_DIALOG_CLOSE_BOX, IDCANCEL},
     };
     static bool ownerEnabledInside;
     TestSetModalHook(
@@ -197,14 +200,15 @@ TEST_F(CommandsTest, InformationDialogsCloseOnlyThroughOk) {
     for (const Case& c : cases) {
         TestClearModalLog();
         ownerEnabledInside = true;
-        TestQueueDialogAnswers({TEST_DIALOG_ESC, TEST_DIALOG_CLOSE_BOX, c.closing});
+        // A dialog that stayed open would be answered OK once more, and say so.
+        TestQueueDialogAnswers({c.closing});
         TestChooseMenu(main_, c.command);
         ASSERT_EQ(TestModalLog().size(), 1u);
         const TestModalRecord& dialog = TestModalLog()[0];
         EXPECT_TRUE(dialog.isDialog);
         EXPECT_EQ(dialog.templateId, c.templateId);
         EXPECT_EQ(dialog.owner, main_);
-        EXPECT_EQ(dialog.answers, (std::vector<int>{IDCANCEL, IDCANCEL, IDOK}));
+        EXPECT_EQ(dialog.answers, (std::vector<int>{c.id}));
         EXPECT_EQ(dialog.result, 0);
         EXPECT_FALSE(dialog.autoAnswered);
         EXPECT_FALSE(ownerEnabledInside);

@@ -340,4 +340,40 @@ TEST_F(KeyboardPlayTest, AGameIsPlayedToTheEndWithTheKeyboardAloneAndTheBoxStops
     EXPECT_EQ(CodeRow().holes, (Code{1, 0, 0, 0}));
 }
 
+// Inside the "Game Over" box: File > New Game, a click on the board and the key 1, as a
+// player who does not wait for the box; the new game's code row as the key left it.
+struct NewGameInsideBox {
+    HWND main;
+    int opened;
+    Code codeRowHoles;
+};
+
+void NewGameClickAndKeyInside(void* context, const TestModalRecord&) {
+    auto* inside = static_cast<NewGameInsideBox*>(context);
+    ++inside->opened;
+    TestChooseMenu(inside->main, IDM_NEW_GAME);
+    TestPressMouse(inside->main, 150, 300);
+    TestReleaseMouse(inside->main, 150, 300);
+    SetFocus(inside->main);  // the click brings the window forward: the box has no owner
+    TestTypeKey(inside->main, '1', '1');
+    inside->codeRowHoles = MainGame()->codeSettingRow->holes;
+}
+
+TEST_F(KeyboardPlayTest, ANewGameStartedUnderTheGameOverBoxTakesNoKeyUntilTheBoxIsAnswered) {
+    StartProgram(TicksWithoutComputerWin(1));
+    TypeKey('R');
+    NewGameInsideBox inside{main_, 0, {9, 9, 9, 9}};
+    TestSetModalHook(NewGameClickAndKeyInside, &inside);
+    TypeCode(main_, Game().computerCode);
+    TestSetModalHook(nullptr, nullptr);
+    ASSERT_EQ(inside.opened, 1) << "one Game Over box";
+    EXPECT_EQ(inside.codeRowHoles, (Code{0, 0, 0, 0}));
+    // The new game is the one started from the menu, and takes keys once the box is gone.
+    EXPECT_FALSE(Game().gameOver);
+    EXPECT_EQ(Game().currentRow, -1);
+    EXPECT_EQ(CodeRow().holes, (Code{0, 0, 0, 0}));
+    TypeKey('1');
+    EXPECT_EQ(CodeRow().holes, (Code{1, 0, 0, 0}));
+}
+
 }  // namespace

@@ -10,7 +10,9 @@ NATIVE_BUILD_DIR holds the Linux game (vexapeg) and tests/web/web_headless_playe
 pictures to a temporary folder, kept and named when a test fails."""
 
 import argparse
+import hashlib
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -265,7 +267,7 @@ def open_dialog(b, keys):
 def test_dialogs_and_menus(ctx):
     """The dialogs open from their menus by the mnemonics, in the bundled face, with every
     static text whole in its rectangle and the OK button where the template puts it, focused;
-    Enter closes them and Esc does not (the program leaves IDCANCEL alone); the menus show the
+    Esc closes them (IDCANCEL) and so does Enter, opened again; the menus show the
     check mark of Play VS Computer and follow it, by keys, a click and a tap on the item."""
     b = browser.Browser(touch=True)
     try:
@@ -300,11 +302,10 @@ def test_dialogs_and_menus(ctx):
                                      f"{found['focused']}, expected {expected_ok} focused")
             if "VexapegSans" not in found["face"]:
                 raise AssertionError(f"{caption}: texts in {found['face']}")
-            # Esc is IDCANCEL, which these dialogs leave alone; Enter presses OK.
+            # Esc is IDCANCEL, which closes these dialogs; Enter presses OK.
             scenario_player.Player(b).key("Escape")
-            b.settle()
-            if not b.js("return !!document.querySelector('.vx-dialog')"):
-                raise AssertionError(f"{caption}: Esc closed the dialog")
+            b.wait_for("!document.querySelector('.vx-dialog')", 5)
+            open_dialog(b, keys)
             scenario_player.Player(b).key("Return")
             b.wait_for("!document.querySelector('.vx-dialog')", 5)
 
@@ -352,6 +353,172 @@ def test_dialogs_and_menus(ctx):
         check_console(b)
     finally:
         b.close()
+
+
+def test_dialog_close_boxes(ctx):
+    """The close box of About and of How To Play closes the dialog (IDCANCEL)."""
+    b = browser.Browser()
+    try:
+        b.open(ctx.page())
+        for keys in (["alt+h", "a"], ["alt+h", "h"]):
+            open_dialog(b, keys)
+            scenario_player.Player(b).page_click(".vx-dialog .vx-close")
+            b.wait_for("!document.querySelector('.vx-dialog')", 5)
+        check_console(b)
+    finally:
+        b.close()
+
+
+def test_menu_by_arrow_keys(ctx):
+    """Alt+O, Down, Enter chooses the Option menu's first item: Play VS Computer goes off, and
+    the canvas narrows to the window without the computer's board."""
+    b = browser.Browser()
+    try:
+        b.open(ctx.page())
+        scenario_player.Player(b).mouse("mouseMoved", 200, 400)  # no item under the pointer
+        for key in ("alt+o", "Down", "Return"):
+            scenario_player.Player(b).key(key)
+            b.settle()
+        if b.canvas()[0] != 327 or b.js("return !!document.querySelector('.vx-popup')"):
+            raise AssertionError(f"Alt+O, Down, Enter: canvas {b.canvas()[0]} wide, expected 327 "
+                                 f"with the menu closed")
+        check_console(b)
+    finally:
+        b.close()
+
+
+def test_alt_digit_sets_no_code_peg(ctx):
+    """Alt+1 while the code is being set is a system key: the board stays as it was, where 1
+    alone sets the first peg of the code."""
+    b = browser.Browser()
+    try:
+        b.open(ctx.page())
+        before = b.canvas()
+        scenario_player.Player(b).key("alt+1")
+        b.settle()
+        if b.canvas() != before:
+            raise AssertionError("Alt+1 changed the board while the code was being set")
+        scenario_player.Player(b).key("1")
+        b.settle()
+        if b.canvas() == before:
+            raise AssertionError("1 set no peg of the code")
+        check_console(b)
+    finally:
+        b.close()
+
+
+# In the page before page.js: when the program's window paints under the open box, Yes and
+# No are clicked at once, while the program runs, so that it takes both answers together.
+ANSWER_TWICE_JS = """'use strict';
+(function() {
+  const log = console.log.bind(console);
+  console.log = function(text) {
+    if (text === 'painted under the box') {
+      const box = document.querySelector('.vx-box');
+      box.querySelector('button[data-id="6"]').click();
+      box.querySelector('button[data-id="7"]').click();
+    }
+    log(text);
+  };
+})();
+"""
+
+
+def test_two_answers_to_one_box(ctx):
+    """Two answers that reach a two-button box together (Yes, then No): the box returns the
+    first. A copy of the site runs the browser build's program of one Yes/No box in the game's
+    place."""
+    program = os.path.join(ctx.site, "..", "wasm", "tests", "web", "two-button-box")
+    if not os.path.exists(os.path.join(program, "vexapeg.wasm")):
+        raise AssertionError(f"no two-button box program in {program} (scripts/build-web)")
+    site = os.path.join(ctx.work, "two-button-box-site")
+    shutil.copytree(ctx.site, site)
+    for name in ("vexapeg.js", "vexapeg.wasm"):
+        shutil.copy(os.path.join(program, name), site)
+    with open(os.path.join(site, "answer-twice.js"), "w") as f:
+        f.write(ANSWER_TWICE_JS)
+    index = os.path.join(site, "index.html")
+    page = open(index).read().replace('<script src="page.js">',
+                                      '<script src="answer-twice.js"></script>\n<script src="page.js">')
+    with open(index, "w") as f:
+        f.write(page)
+    server = browser.Server(site)
+    b = browser.Browser()
+    try:
+        b.open(server.url("index.html?offline=no"), wait_first_frame=False)
+        b.wait_for("window.vexapegPage.ended !== null", 10)
+        printed = [text for _, text in b.console() if "painted under the box" in text
+                   or "message box answer" in text]
+        if len(printed) != 2 or not printed[1].rstrip('"').endswith("message box answer 6"):
+            raise AssertionError(f"Yes and No together: the program printed {printed}, "
+                                 "expected the paint and then the answer 6 (IDYES)")
+    finally:
+        b.close()
+        server.close()
+
+
+def make_second_build(first, second):
+    """A copy of the site FIRST as the next build would be: another program loader, and the
+    service worker the build writes for it (the loader's digest and the cache name changed)."""
+    shutil.copytree(first, second)
+    loader = os.path.join(second, "vexapeg.js")
+    old = hashlib.sha256(open(loader, "rb").read()).hexdigest()
+    with open(loader, "a") as f:
+        f.write("\n// the second build\n")
+    new = hashlib.sha256(open(loader, "rb").read()).hexdigest()
+    worker = open(os.path.join(second, "sw.js")).read()
+    version = re.search(r"'vexapeg-([0-9a-f]{16})'", worker).group(1)
+    worker = worker.replace(old, new).replace(f"'vexapeg-{version}'", f"'vexapeg-{new[:16]}'")
+    with open(os.path.join(second, "sw.js"), "w") as f:
+        f.write(worker)
+    return f"vexapeg-{version}", f"vexapeg-{new[:16]}"
+
+
+def test_half_uploaded_build(ctx):
+    """A visit while the next build is half uploaded (its service worker up, the old program
+    still served) keeps nothing of the mixture: the installed build stays and plays, and the
+    next visit after the upload takes the new build whole."""
+    first, second = os.path.join(ctx.work, "first-build"), os.path.join(ctx.work, "second-build")
+    served = os.path.join(ctx.work, "served")
+    shutil.copytree(ctx.site, first)
+    shutil.copytree(first, served)
+    first_cache, second_cache = make_second_build(first, second)
+    server = browser.Server(served)
+    b = browser.Browser()
+
+    def visit():
+        """Opens the page, lets any new service worker finish installing and taking over; the
+        caches kept, and whether the newest holds the second build's program loader."""
+        b.open(server.url("index.html?tick=7"))
+        return b.driver.execute_async_script("""
+            const done = arguments[0];
+            (async () => {
+                const r = await navigator.serviceWorker.ready;
+                await r.update().catch(() => {});
+                for (let i = 0; i < 100 && (r.installing || r.waiting || r.active.state !== 'activated'); i++)
+                    await new Promise((wake) => setTimeout(wake, 100));
+                const names = (await caches.keys()).filter((n) => n.startsWith('vexapeg-')).sort();
+                const hit = await (await caches.open(names[names.length - 1])).match('./vexapeg.js');
+                done([names, hit ? (await hit.text()).endsWith('// the second build\\n') : null]);
+            })();""")
+
+    try:
+        found = visit()
+        if found != [[first_cache], False]:
+            raise AssertionError(f"the first build installed: caches and second loader {found}")
+        shutil.copy(os.path.join(second, "sw.js"), served)  # the old vexapeg.js still up
+        found = visit()
+        if found != [[first_cache], False] or b.canvas()[:2] != (627, 452):
+            raise AssertionError(f"half uploaded: caches and second loader {found}, canvas "
+                                 f"{b.canvas()[:2]}; expected the first build kept and playing")
+        shutil.copy(os.path.join(second, "vexapeg.js"), served)
+        found = visit()
+        if found != [[second_cache], True]:
+            raise AssertionError(f"the upload complete: caches and second loader {found}")
+        check_console(b)
+    finally:
+        b.close()
+        server.close()
 
 
 def test_page(ctx):
@@ -421,7 +588,9 @@ def test_page(ctx):
 
 
 TESTS = [test_first_frame_and_drag, test_whole_game_by_mouse, test_whole_game_by_touch,
-         test_whole_game_by_keyboard, test_bad_input, test_dialogs_and_menus, test_page]
+         test_whole_game_by_keyboard, test_bad_input, test_dialogs_and_menus,
+         test_dialog_close_boxes, test_menu_by_arrow_keys, test_alt_digit_sets_no_code_peg,
+         test_two_answers_to_one_box, test_half_uploaded_build, test_page]
 
 
 def main():

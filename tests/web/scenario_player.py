@@ -163,6 +163,8 @@ class Player:
                     self.page_click(".vx-box button[data-id='1']")
                 elif kind == "dialog" and args == ["ok"]:
                     self.page_click(".vx-dialog button[data-id='1']")
+                elif kind == "dialog" and args == ["cancel"]:
+                    self.key("Escape")
                 elif kind == "shot":
                     self.browser.settle()
                     width, height, rgb = self.browser.canvas()

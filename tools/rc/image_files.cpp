@@ -11,6 +11,8 @@
 namespace {
 
 constexpr int kMaxSide = 4096;
+// Real icons hold about ten images; each image is decoded, however many entries share it.
+constexpr std::uint32_t kMaxIconImages = 64;
 
 struct Bytes {
     const std::vector<std::uint8_t>& data;
@@ -158,6 +160,10 @@ bool DecodeIcon(const std::vector<std::uint8_t>& bytes, std::vector<Image>* imag
     std::uint32_t count = in.u16(4);
     if (count == 0) {
         return fail(reason, "the icon holds no image");
+    }
+    if (count > kMaxIconImages) {
+        return fail(reason, "the icon holds " + std::to_string(count) + " images, more than " +
+                                std::to_string(kMaxIconImages));
     }
     if (!in.has(6, count * 16)) {
         return fail(reason, "the file ends inside the icon directory");

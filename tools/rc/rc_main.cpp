@@ -53,9 +53,14 @@ bool parse_options(int argc, char** argv, Options* options) {
                 return false;
             }
             std::size_t equals = text.find('=');
-            options->defines.push_back({text.substr(0, equals), equals == std::string::npos
-                                                                    ? "1"
-                                                                    : text.substr(equals + 1)});
+            std::string name = text.substr(0, equals);
+            // The same names as #define takes; a function-like macro cannot be given here.
+            if (!IsMacroName(name)) {
+                std::cerr << "vexapeg-rc: -D needs a macro name, not '" << name << "'\n";
+                return false;
+            }
+            options->defines.push_back(
+                {name, equals == std::string::npos ? "1" : text.substr(equals + 1)});
         } else if (arg.rfind("-o", 0) == 0) {
             if (!value(&options->output)) {
                 return false;

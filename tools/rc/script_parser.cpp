@@ -36,6 +36,11 @@ const ControlKind kControlKinds[] = {
 // script, so that a runaway script fails instead of exhausting the stack.
 constexpr int kMaxBlockDepth = 64;
 
+// The pictures of one script decode to no more pixels in all (the game's come to about
+// 90,000): each becomes C++ text of about a dozen bytes per pixel, and a file named by many
+// resources is decoded for each.
+constexpr std::size_t kMaxScriptPixels = std::size_t{1} << 22;
+
 // Old memory options that may follow a resource type; they mean nothing to a modern loader.
 const char* const kMemoryOptions[] = {"PRELOAD", "LOADONCALL", "FIXED",  "MOVEABLE", "DISCARDABLE",
                                       "PURE",    "IMPURE",     "SHARED", "NONSHARED"};
@@ -181,6 +186,7 @@ private:
     DialogControl control(const Token& keyword, const ControlKind& kind);
     void bitmap_statement(int id, const Token& at);
     void icon_statement(int id, const Token& at);
+    void count_pixels(const Image& image, const Token& at);
     void version_info_statement();
     void version_block(const Token& begin, int depth);
 
@@ -189,6 +195,7 @@ private:
     std::size_t pos_ = 0;
     CompiledResources result_;
     std::set<std::pair<std::string, int>> claimed_;
+    std::size_t pixels_ = 0;
 };
 
 void Parser::statement() {
@@ -433,6 +440,7 @@ void Parser::bitmap_statement(int id, const Token& at) {
     if (!ReadBitmapFile(path, &bitmap.image, &reason)) {
         fail(nameToken, "bitmap '" + name + "': " + reason);
     }
+    count_pixels(bitmap.image, nameToken);
     result_.bitmaps.push_back(std::move(bitmap));
 }
 
@@ -448,7 +456,18 @@ void Parser::icon_statement(int id, const Token& at) {
     if (!ReadIconFile(path, &icon.images, &reason)) {
         fail(nameToken, "icon '" + name + "': " + reason);
     }
+    for (const Image& image : icon.images) {
+        count_pixels(image, nameToken);
+    }
     result_.icons.push_back(std::move(icon));
+}
+
+void Parser::count_pixels(const Image& image, const Token& at) {
+    pixels_ += image.pixels.size();
+    if (pixels_ > kMaxScriptPixels) {
+        fail(at, "the pictures come to more than " + std::to_string(kMaxScriptPixels) +
+                     " pixels in all");
+    }
 }
 
 // The version block only matters to Windows; its values are read for form, symbols and all.

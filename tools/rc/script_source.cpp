@@ -21,6 +21,14 @@ constexpr int kMaxIncludeDepth = 32;
 // the stack or the memory, far above what a resource script needs.
 constexpr std::size_t kMaxMacroDepth = 256;
 constexpr std::size_t kMaxLineTokens = 65536;
+// The whole compile, every line and #if together, handles no more tokens (each macro name
+// expanded counts, as does each token it becomes) and token text than these, and reads no
+// more files: a few doubling macros used on many lines, or a header
+// that includes itself twice, would otherwise grow without bound across lines. The game's
+// script needs a few thousand tokens and a handful of files.
+constexpr std::size_t kMaxScriptTokens = std::size_t{1} << 20;
+constexpr std::size_t kMaxScriptBytes = std::size_t{16} << 20;
+constexpr int kMaxInclusions = 1024;
 
 bool is_identifier_start(char c) {
     return std::isalpha(static_cast<unsigned char>(c)) || c == '_';
@@ -74,6 +82,18 @@ int hex_digit(char c) {
 
 }  // namespace
 
+bool IsMacroName(const std::string& name) {
+    if (name.empty() || !is_identifier_start(name[0])) {
+        return false;
+    }
+    for (char c : name) {
+        if (!is_identifier_char(c)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 ScriptSource::ScriptSource(std::vector<std::string> includeDirs)
     : includeDirs_(std::move(includeDirs)) {}
 
@@ -91,8 +111,14 @@ std::string ScriptSource::FindResourceFile(const std::string& name, const Token&
     if (found.empty()) {
         Fail(at, "cannot find file '" + name + "'");
     }
-    dependencies_.push_back(found);
+    add_dependency(found);
     return found;
+}
+
+void ScriptSource::add_dependency(const std::string& path) {
+    if (dependencySet_.insert(path).second) {
+        dependencies_.push_back(path);
+    }
 }
 
 void ScriptSource::Fail(const Token& at, const std::string& reason) const {
@@ -112,6 +138,11 @@ void ScriptSource::read_file(const std::string& path, bool isScript, int depth,
         return;
     }
     std::string content;
+    // A directory reads as empty and a device may never end: only a file is a script.
+    std::error_code error;
+    if (isScript && fs::exists(path, error) && !fs::is_regular_file(path, error)) {
+        throw ScriptError{path, 0, "the script is not a regular file"};
+    }
     if (!read_whole_file(path, &content)) {
         if (isScript) {
             throw ScriptError{path, 0, "cannot open the script"};
@@ -119,7 +150,7 @@ void ScriptSource::read_file(const std::string& path, bool isScript, int depth,
         Fail(includedAt, "cannot read '" + path + "'");
     }
     int fileIndex = add_file_name(path);
-    dependencies_.push_back(path);
+    add_dependency(path);
 
     std::vector<Conditional> conditionals;
     for (const LogicalLine& logical : split_lines(content, fileIndex)) {
@@ -304,12 +335,15 @@ void ScriptSource::include(const std::string& rest, int fileIndex, int line, boo
     if (depth + 1 > kMaxIncludeDepth) {
         Fail(at, "#include nested too deeply");
     }
+    if (++inclusions_ > kMaxInclusions) {
+        Fail(at, "more than " + std::to_string(kMaxInclusions) + " #include in all");
+    }
     read_file(found, false, depth + 1, at);
 }
 
 void ScriptSource::define_from_directive(const std::string& rest, const Token& at) {
     auto [name, afterName] = split_word(rest);
-    if (name.empty() || !is_identifier_start(name[0])) {
+    if (!IsMacroName(name)) {
         Fail(at, "#define needs a name");
     }
     std::size_t nameEnd = name.size();  // rest starts with the name
@@ -478,7 +512,7 @@ void ScriptSource::read_string(const std::string& text, std::size_t* pos, Token*
 }
 
 void ScriptSource::expand_line(const std::vector<Token>& raw, std::vector<Token>* out,
-                               int fileIndex, int line) const {
+                               int fileIndex, int line) {
     std::set<std::string> active;
     expand(raw, out, &active, out->size() + kMaxLineTokens, fileIndex, line);
 }
@@ -488,13 +522,14 @@ void ScriptSource::expand_line(const std::vector<Token>& raw, std::vector<Token>
 // `limit` is the size `out` may not reach.
 void ScriptSource::expand(const std::vector<Token>& raw, std::vector<Token>* out,
                           std::set<std::string>* active, std::size_t limit, int fileIndex,
-                          int line) const {
+                          int line) {
     for (std::size_t i = 0; i < raw.size(); ++i) {
         const Token& token = raw[i];
         if (out->size() >= limit) {
             Fail(token, "the line has more than " + std::to_string(kMaxLineTokens) +
                             " tokens after macro expansion");
         }
+        count_expanded(token);
         auto macro = token.kind == Token::kIdentifier ? macros_.find(token.text) : macros_.end();
         if (macro == macros_.end() || active->count(token.text)) {
             Token copy = token;
@@ -519,6 +554,18 @@ void ScriptSource::expand(const std::vector<Token>& raw, std::vector<Token>* out
         active->insert(token.text);
         expand(tokenize(macro->second.body, fileIndex, line), out, active, limit, fileIndex, line);
         active->erase(token.text);
+    }
+}
+
+void ScriptSource::count_expanded(const Token& token) {
+    expandedBytes_ += token.text.size();
+    if (++expandedTokens_ > kMaxScriptTokens) {
+        Fail(token, "the script expands to more than " + std::to_string(kMaxScriptTokens) +
+                        " tokens in all");
+    }
+    if (expandedBytes_ > kMaxScriptBytes) {
+        Fail(token, "the script expands to more than " + std::to_string(kMaxScriptBytes) +
+                        " bytes of tokens in all");
     }
 }
 

@@ -13,6 +13,9 @@
 #include <string>
 #include <vector>
 
+// A name #define and -D accept: an identifier, as in C.
+bool IsMacroName(const std::string& name);
+
 struct Token {
     enum Kind { kEnd, kIdentifier, kNumber, kString, kPunct };
     Kind kind = kEnd;
@@ -72,9 +75,11 @@ private:
     void read_number(const std::string& text, std::size_t* pos, Token* token) const;
     void read_string(const std::string& text, std::size_t* pos, Token* token) const;
     void expand_line(const std::vector<Token>& raw, std::vector<Token>* out, int fileIndex,
-                     int line) const;
+                     int line);
     void expand(const std::vector<Token>& raw, std::vector<Token>* out,
-                std::set<std::string>* active, std::size_t limit, int fileIndex, int line) const;
+                std::set<std::string>* active, std::size_t limit, int fileIndex, int line);
+    void count_expanded(const Token& token);
+    void add_dependency(const std::string& path);
     std::string locate(const std::string& name, const std::string& fromFile, bool angled) const;
     int add_file_name(const std::string& path);
 
@@ -82,6 +87,11 @@ private:
     std::map<std::string, Macro> macros_;
     std::vector<std::string> fileNames_;
     std::vector<std::string> dependencies_;
+    std::set<std::string> dependencySet_;
+    // What the whole compile has expanded and read so far, against its bounds.
+    std::size_t expandedTokens_ = 0;
+    std::size_t expandedBytes_ = 0;
+    int inclusions_ = 0;
     std::set<std::string> onceFiles_;
     std::string scriptDir_;
     std::vector<Token> tokens_;

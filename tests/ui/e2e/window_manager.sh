@@ -4,7 +4,7 @@
 # actions the window manager then allows (_NET_WM_ALLOWED_ACTIONS), as Win32 draws the same
 # styles: the main window (caption, system menu, minimise box) and the How To Play and About
 # dialogs (caption and system menu). A dialog minimised anyway comes back, and its owner with
-# it; the main window minimises. Usage: window_manager.sh <vexapeg>
+# it; both dialogs close on Enter, Esc and their close box; the main window minimises. Usage: window_manager.sh <vexapeg>
 set -euo pipefail
 
 game=$1
@@ -115,6 +115,27 @@ for dialog in "How To Play:h" "About:a"; do
     ! xdotool search --onlyvisible --name "$title" >/dev/null 2>&1 ||
         fail "$title dialog did not close on Enter"
     echo "$title dialog: minimising it left both windows shown"
+done
+
+# Both dialogs close on IDCANCEL: from Esc, and from the close box, which the window manager
+# closes the window with (Alt+F4 is its Close).
+for dialog in "How To Play:h:Escape" "About:a:alt+F4" "How To Play:h:alt+F4" "About:a:Escape"; do
+    IFS=: read -r title letter closing <<<"$dialog"
+    xdotool windowactivate --sync "$main" 2>/dev/null || true
+    sleep 0.2
+    xdotool key alt+h
+    sleep 0.3
+    xdotool key "$letter"
+    box=$(wait_for_window "$title" "$game_pid" 10) || fail "no $title dialog"
+    xdotool windowactivate --sync "$box" 2>/dev/null || true
+    xdotool key "$closing"
+    for _ in $(seq 50); do
+        xdotool search --onlyvisible --name "$title" >/dev/null 2>&1 || break
+        sleep 0.1
+    done
+    ! xdotool search --onlyvisible --name "$title" >/dev/null 2>&1 ||
+        fail "$title dialog did not close on $closing"
+    echo "$title dialog: closed by $closing"
 done
 
 # The main window has a minimise box: it minimises, and comes back when activated.
