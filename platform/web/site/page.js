@@ -4,10 +4,25 @@
 // that keeps the site for offline play.
 'use strict';
 (function() {
+  // Every text this script shows.
+  const texts = {
+    ended: 'The game has ended. ',
+    playAgain: 'Play again',
+    notLoaded: 'The game could not load.',
+    openedAsFile: 'The game could not load: open it from a web server, not as a file.',
+    programMissing: 'The game could not load: its program (vexapeg.js) did not arrive. Reload the page to try again.'
+  };
   const status = document.getElementById('vx-status');
   const params = new URLSearchParams(window.location.search);
   const tick = params.get('tick');
   window.vexapegPage = {firstFrame: null, ended: null};
+
+  // vexapeg.js, which defines Vexapeg, runs before this script; a failed load leaves nothing.
+  if (typeof Vexapeg !== 'function') {
+    status.hidden = false;
+    status.textContent = texts.programMissing;
+    return;
+  }
 
   Vexapeg({
     vexapegRoot: document.getElementById('vexapeg'),
@@ -25,18 +40,16 @@
     vexapegEnded: function(code) {
       window.vexapegPage.ended = code;
       status.hidden = false;
-      status.textContent = 'The game has ended. ';
+      status.textContent = texts.ended;
       const again = document.createElement('a');
       again.href = window.location.href;
-      again.textContent = 'Play again';
+      again.textContent = texts.playAgain;
       status.appendChild(again);
     }
   }).catch(function(error) {
     // A page opened as a file cannot fetch its own WebAssembly in Chromium.
     status.hidden = false;
-    status.textContent = window.location.protocol === 'file:'
-      ? 'The game could not load: open it from a web server, not as a file.'
-      : 'The game could not load.';
+    status.textContent = window.location.protocol === 'file:' ? texts.openedAsFile : texts.notLoaded;
     console.error(error);
   });
 
