@@ -188,9 +188,10 @@ var VexapegLibrary = {
       }
     },
     // How far a target of `size` at `start` in a box of `limit` reaches out on each side so
-    // that a finger finds it at least TOUCH_TARGET wide, staying inside the box.
+    // that a finger finds it at least TOUCH_TARGET wide, staying inside the box; with a pixel
+    // to spare, since edges are rounded to device pixels.
     reach: function(start, size, limit) {
-      var more = VX.coarse ? Math.max(0, VX.TOUCH_TARGET - size) : 0;
+      var more = VX.coarse ? Math.max(0, VX.TOUCH_TARGET + 1 - size) : 0;
       var before = Math.min(more / 2, start);
       var after = Math.min(more - before, Math.max(0, limit - start - size));
       before = Math.min(more - after, start);

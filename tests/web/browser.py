@@ -21,6 +21,7 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
                            ".webmanifest": "application/manifest+json", ".woff2": "font/woff2"})
     requests = []
     refusing = False  # answer every request with 503, as a server that is down
+    missing = set()  # paths answered with 404, as files that did not arrive
 
     def log_message(self, *args):
         pass
@@ -29,6 +30,9 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
         QuietHandler.requests.append(self.path)
         if QuietHandler.refusing:
             self.send_error(503)
+            return
+        if self.path.split("?")[0] in QuietHandler.missing:
+            self.send_error(404)
             return
         super().do_GET()
 
