@@ -87,9 +87,9 @@ int main(int argc, char** argv) {
                    WritePng(size, size, MakeWindowPictureArgb(size))) &&
              ok;
     }
-    ok = write(out / "icons" / "web" / "vexapeg-maskable.png",
-               WritePng(kMaskableIconSize, kMaskableIconSize,
-                        MakeMaskableIcon(kMaskableIconSize))) &&
+    ok = write(
+             out / "icons" / "web" / "vexapeg-maskable.png",
+             WritePng(kMaskableIconSize, kMaskableIconSize, MakeMaskableIcon(kMaskableIconSize))) &&
          ok;
     return ok ? 0 : 1;
 }
