@@ -28,7 +28,7 @@ MousePoint ReadPoint(LPARAM point) {
 constexpr DWORD kPenOrTouchSignature = 0xFF515700;
 constexpr DWORD kSignatureMask = 0xFFFFFF00;
 // A pen or a finger that stays this many pixels from where it went down taps rather than drags.
-constexpr std::int32_t kTapSlop = 6;
+constexpr std::int32_t kTapSlop = 8;
 
 // Where the drag began and whether the pointer has left the tap's square since.
 struct TapWatch {

@@ -212,14 +212,24 @@ var VexapegLibrary = {
       b.style.setProperty('--vx-reach', -down[0] + 'px ' + -across[1] + 'px ' + -down[1] + 'px ' + -across[0] + 'px');
     },
     // A dialog where its template puts it over the owner's client area, at the client area's
-    // scale, moved as little as it takes to lie inside the viewport.
+    // scale, moved as little as it takes to lie inside the viewport. Its texts keep their size:
+    // a dialog larger than the viewport (a small phone's) scrolls its body instead.
     placeDialog: function(d) {
       var s = d.owner.scale || 1;
+      var w = document.documentElement.clientWidth;
+      var h = document.documentElement.clientHeight;
+      d.body.style.maxWidth = d.body.style.maxHeight = '';
+      d.body.classList.remove('vx-scrolled');
+      var chromeW = d.frame.offsetWidth - d.body.offsetWidth;
+      var chromeH = d.frame.offsetHeight - d.body.offsetHeight;
+      if (d.frame.offsetWidth > w || d.frame.offsetHeight > h) {
+        d.body.classList.add('vx-scrolled');
+        d.body.style.maxWidth = (w - chromeW) + 'px';
+        d.body.style.maxHeight = (h - chromeH) + 'px';
+      }
       d.frame.style.left = (d.at[0] * s) + 'px';
       d.frame.style.top = (d.at[1] * s) + 'px';
       var r = d.frame.getBoundingClientRect();
-      var w = document.documentElement.clientWidth;
-      var h = document.documentElement.clientHeight;
       var dx = Math.max(-r.left, Math.min(0, w - r.right));
       var dy = Math.max(-r.top, Math.min(0, h - r.bottom));
       d.frame.style.left = (d.at[0] * s + dx) + 'px';

@@ -339,8 +339,8 @@ TEST_F(DraggingTest, PenAndFingerTapsPlaceAndTakeBack) {
     const Case cases[] = {
         {"finger on the palette", kTouchExtraInfo, false, {0, 0}, false, {3, 2, 5, 0}},
         {"pen on the palette", kPenExtraInfo, false, {0, 0}, false, {3, 2, 5, 0}},
-        {"finger that slid 6 pixels", kTouchExtraInfo, false, {6, -6}, false, {3, 2, 5, 0}},
-        {"finger that slid 7 pixels", kTouchExtraInfo, false, {7, 0}, false, {3, 2, 0, 0}},
+        {"finger that slid 8 pixels", kTouchExtraInfo, false, {8, -8}, false, {3, 2, 5, 0}},
+        {"finger that slid 9 pixels", kTouchExtraInfo, false, {0, 9}, false, {3, 2, 0, 0}},
         {"finger that went away and back", kTouchExtraInfo, false, {0, 0}, true, {3, 2, 0, 0}},
         {"mouse on the palette", 0, false, {0, 0}, false, {3, 2, 0, 0}},
         {"another signature", static_cast<LPARAM>(0xFF515600u), false, {0, 0}, false, {3, 2, 0, 0}},

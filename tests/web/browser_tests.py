@@ -384,14 +384,27 @@ def test_phone_fit_targets_and_gestures(ctx):
         taps.tap_element("return document.querySelector('.vx-popup .vx-item');", "How To Play")
         b.wait_for("document.querySelector('.vx-dialog')", 5)
         check_targets(b, "the dialog's buttons", ".vx-dialog button")
-        dialog = b.js("""const d = document.querySelector('.vx-dialog').getBoundingClientRect();
-            return [d.left, d.top, d.right, d.bottom, innerWidth, innerHeight,
-                    Math.min(...[...document.querySelectorAll('.vx-dialog .vx-static')].map(
-                        e => parseFloat(getComputedStyle(e).fontSize)))];""")
-        if dialog[0] < 0 or dialog[1] < 0 or dialog[2] > dialog[4] or dialog[3] > dialog[5] or dialog[6] < 12:
-            raise AssertionError(f"the dialog at {dialog[:4]} in {dialog[4:6]}, texts of {dialog[6]} px")
         taps.tap_element("return document.querySelector('.vx-dialog button[data-id=\"1\"]');", "OK")
         b.wait_for("!document.querySelector('.vx-dialog')", 5)
+        # The larger dialog, on the smallest phones: inside the viewport, texts of 12 pixels or
+        # more (its body scrolls where it has to), its OK button in view.
+        for width, height in ((320, 480), (480, 320)):
+            turn(b, width, height)
+            taps.key("alt+h")
+            taps.key("h")
+            b.wait_for("document.querySelector('.vx-dialog')", 5)
+            dialog = b.js("""const d = document.querySelector('.vx-dialog').getBoundingClientRect();
+                const ok = document.querySelector('.vx-dialog button[data-id="1"]').getBoundingClientRect();
+                return [d.left, d.top, d.right, d.bottom, innerWidth, innerHeight, ok.top, ok.bottom,
+                        Math.min(...[...document.querySelectorAll('.vx-dialog .vx-static')].map(
+                            e => parseFloat(getComputedStyle(e).fontSize)))];""")
+            if dialog[0] < 0 or dialog[1] < 0 or dialog[2] > dialog[4] or dialog[3] > dialog[5] \
+                    or dialog[6] < dialog[1] or dialog[7] > dialog[3] or dialog[8] < 12:
+                raise AssertionError(f"{width} x {height}: the dialog at {dialog[:4]} in {dialog[4:6]}, "
+                                     f"OK from {dialog[6]} to {dialog[7]}, texts of {dialog[8]} px")
+            taps.tap_element("return document.querySelector('.vx-dialog button[data-id=\"1\"]');", "OK")
+            b.wait_for("!document.querySelector('.vx-dialog')", 5)
+        turn(b, 390, 844)
 
         # A turn in mid-drag ends the drag as a lost focus does: the peg is back in the palette,
         # the release drops nothing, and a tap plays on.
