@@ -808,6 +808,8 @@ var VexapegLibrary = {
     message.id = 'vx-box-text-' + number;
     box.frame.setAttribute('role', 'alertdialog');
     box.frame.setAttribute('aria-describedby', message.id);
+    // A box without a caption is named by its text.
+    if (!VX.str(caption)) box.frame.setAttribute('aria-labelledby', message.id);
     var row = VX.el('div', 'vx-box-buttons', box.body);
     var focus = null;
     for (var i = 0; i < count; ++i) {

@@ -318,6 +318,15 @@ def check_targets(b, what, selector):
         raise AssertionError(f"{what}: targets smaller than {TOUCH_TARGET} x {TOUCH_TARGET}: {small}")
 
 
+def roles(b):
+    """The menu bar's and the open popup's roles, in order: role, then aria-expanded of a
+    title, the label of a popup, aria-checked of a check box."""
+    return b.js("""return [...document.querySelectorAll('.vx-menubar, .vx-menubar > *, .vx-popup, .vx-popup > *')]
+        .map(e => [e.getAttribute('role'), e.getAttribute('aria-label') ||
+                   (e.getAttribute('aria-expanded') === 'true' ? 'true' : e.getAttribute('aria-checked'))]
+                  .filter(v => v !== null).join(' '));""")
+
+
 def swipe(b, x, y, dy):
     """A finger from (x, y) CSS pixels of the viewport, dy pixels up or down in a few moves."""
     b.cdp("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [{"x": x, "y": y, "id": 1}]})
@@ -344,6 +353,12 @@ def test_whole_game_by_taps_on_a_phone(ctx):
                 check_fit(b, "turned to landscape")
             elif name == "over":
                 check_targets(b, "the Game Over box", ".vx-box button")
+                told = b.js("const d = document.querySelector('.vx-box'); const id = a => "
+                            "document.getElementById(d.getAttribute(a)).textContent;"
+                            "return [d.getAttribute('role'), id('aria-labelledby'), id('aria-describedby')];")
+                # The box has no caption: its text names it.
+                if told != ["alertdialog", "Game Over", "Game Over"]:
+                    raise AssertionError(f"the box's role, label and text: {told}")
         scenario_player.TapPlayer(b).play(
             scenario_player.read_steps(os.path.join(SCENARIOS, "keyboard_game.steps")), out, on_shot)
         check_console(b)
@@ -381,9 +396,17 @@ def test_phone_fit_targets_and_gestures(ctx):
         taps.tap_element("return document.querySelectorAll('.vx-menu-title')[2];", "Help")
         b.wait_for("document.querySelector('.vx-popup')", 5)
         check_targets(b, "Help menu items", ".vx-popup .vx-item")
+        if roles(b) != ["menubar", "menuitem", "menuitem", "menuitem true", "menu Help",
+                        "menuitem", "separator", "menuitem"]:
+            raise AssertionError(f"roles with the Help menu open: {roles(b)}")
         taps.tap_element("return document.querySelector('.vx-popup .vx-item');", "How To Play")
         b.wait_for("document.querySelector('.vx-dialog')", 5)
         check_targets(b, "the dialog's buttons", ".vx-dialog button")
+        labelled = b.js("const d = document.querySelector('.vx-dialog');"
+                        "return [d.getAttribute('role'), d.getAttribute('aria-modal'),"
+                        " document.getElementById(d.getAttribute('aria-labelledby')).textContent];")
+        if labelled != ["dialog", "true", "How To Play "]:
+            raise AssertionError(f"the dialog's role, modality and label: {labelled}")
         taps.tap_element("return document.querySelector('.vx-dialog button[data-id=\"1\"]');", "OK")
         b.wait_for("!document.querySelector('.vx-dialog')", 5)
         # The larger dialog, on the smallest phones: inside the viewport, texts of 12 pixels or
@@ -433,8 +456,12 @@ def test_phone_fit_targets_and_gestures(ctx):
         b.js("window.scrollTo(0, 0)")
         expect_canvas(ctx, b, placed, "after the swipes")
 
-        # Play VS Computer off: the window narrows and "Random" goes with it.
+        # Play VS Computer off: the window narrows and "Random" goes with it. The Option menu's
+        # items are check boxes for assistive technology, checked as their marks show.
         taps.key("alt+o")
+        if roles(b)[4:] != ["menu Option", "menuitemcheckbox true", "menuitemcheckbox false",
+                            "menuitemcheckbox false"]:
+            raise AssertionError(f"roles with the Option menu open: {roles(b)}")
         taps.key("p")
         b.settle()
         if b.canvas()[0] != 327:
