@@ -57,7 +57,11 @@ const PlatformBackend* PlatformNullBackend();
 // Entry points for backends: what the user did, in the top-level window's client
 // coordinates. Mouse input is routed to the capture window, else to the topmost child under
 // the point, and posted to the queue as Win32 packs it.
-void PlatformMouseInput(HWND topLevel, UINT message, int x, int y);
+// extraInfo is what GetMessageExtraInfo gives while the message is handled: 0 for a mouse,
+// Win32's pen-or-touch signature (kPenExtraInfo, kTouchExtraInfo below) for a pen or a finger.
+void PlatformMouseInput(HWND topLevel, UINT message, int x, int y, LPARAM extraInfo = 0);
+constexpr LPARAM kPenExtraInfo = static_cast<LPARAM>(0xFF515700u);
+constexpr LPARAM kTouchExtraInfo = static_cast<LPARAM>(0xFF515780u);
 void PlatformCloseRequested(HWND topLevel);        // the close box: sends WM_CLOSE
 void PlatformMenuCommand(HWND topLevel, UINT id);  // posts WM_COMMAND if the item is enabled
 void PlatformButtonClicked(HWND button);           // sends WM_COMMAND BN_CLICKED to the parent

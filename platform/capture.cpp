@@ -86,7 +86,7 @@ HWND WINAPI GetCapture(void) {
 
 // Without a capture, a point outside the client area lies over some other window and is not
 // ours; input to a disabled top-level (a modal dialog's owner) is dropped.
-void PlatformMouseInput(HWND topLevel, UINT message, int x, int y) {
+void PlatformMouseInput(HWND topLevel, UINT message, int x, int y, LPARAM extraInfo) {
     Window* top = find_window(topLevel);
     if (top == nullptr || !is_top_level(*top) || !is_mouse_message(message)) {
         return;
@@ -116,5 +116,5 @@ void PlatformMouseInput(HWND topLevel, UINT message, int x, int y) {
         target = hit_test(*top, x, y, &local);
     }
     const WPARAM buttons = s.leftButtonDown ? MK_LBUTTON : 0;
-    post(target, message, buttons, MAKELPARAM(local.x, local.y), true);
+    post(target, message, buttons, MAKELPARAM(local.x, local.y), true, extraInfo);
 }

@@ -31,7 +31,7 @@ MSG make_message(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 
 }  // namespace
 
-void post(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, bool fromInput) {
+void post(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, bool fromInput, LPARAM extraInfo) {
     auto& queue = state().queue;
     // As in Win32, a mouse move replaces a mouse move for the same window that is still
     // waiting at the end of the queue with the same buttons down.
@@ -40,10 +40,12 @@ void post(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, bool fromInput)
         if (last.fromInput && last.msg.message == WM_MOUSEMOVE && last.msg.hwnd == hwnd &&
             last.msg.wParam == wParam) {
             last.msg = make_message(hwnd, message, wParam, lParam);
+            last.extraInfo = extraInfo;
             return;
         }
     }
-    queue.push_back(QueuedMessage{make_message(hwnd, message, wParam, lParam), fromInput});
+    queue.push_back(
+        QueuedMessage{make_message(hwnd, message, wParam, lParam), fromInput, extraInfo});
 }
 
 void purge_queue(HWND hwnd) {
@@ -64,10 +66,13 @@ bool take_message(MSG* msg, HWND filter, UINT filterMin, UINT filterMax, bool ke
         }
         if (it->msg.message == WM_QUIT || matches(it->msg, filter, filterMin, filterMax)) {
             *msg = it->msg;
+            s.messageExtraInfo = it->extraInfo;
             s.queue.erase(it);
             return true;
         }
     }
+    // A quit or a paint that the queue makes up carries no extra information.
+    s.messageExtraInfo = 0;
     if (s.quitPending && !keepQuit) {
         s.quitPending = false;
         *msg = make_message(nullptr, WM_QUIT, static_cast<WPARAM>(s.quitCode), 0);
@@ -143,6 +148,10 @@ BOOL WINAPI GetMessageA(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax) {
             return -1;
         }
     }
+}
+
+LPARAM WINAPI GetMessageExtraInfo(void) {
+    return state().messageExtraInfo;
 }
 
 // The backend reports typed characters as WM_CHAR itself (its toolkit knows the keyboard

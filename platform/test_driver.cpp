@@ -40,6 +40,11 @@ void TestReleaseMouse(HWND topLevel, int x, int y) {
     TestPumpUntilIdle();
 }
 
+void TestPointerInput(HWND topLevel, UINT message, int x, int y, LPARAM extraInfo) {
+    PlatformMouseInput(topLevel, message, x, y, extraInfo);
+    TestPumpUntilIdle();
+}
+
 void TestDrag(HWND topLevel, int x0, int y0, int x1, int y1) {
     TestPressMouse(topLevel, x0, y0);
     TestMoveMouse(topLevel, x1, y1);

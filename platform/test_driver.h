@@ -28,6 +28,9 @@ void TestResetPlatform();
 void TestPressMouse(HWND topLevel, int x, int y);
 void TestMoveMouse(HWND topLevel, int x, int y);
 void TestReleaseMouse(HWND topLevel, int x, int y);
+// One mouse message (WM_LBUTTONDOWN, WM_MOUSEMOVE, WM_LBUTTONUP) as a pen or a finger makes
+// it, with the extra information GetMessageExtraInfo then gives, then TestPumpUntilIdle.
+void TestPointerInput(HWND topLevel, UINT message, int x, int y, LPARAM extraInfo);
 // Press at (x0, y0), move to (x1, y1), release there, pumping after each step.
 void TestDrag(HWND topLevel, int x0, int y0, int x1, int y1);
 

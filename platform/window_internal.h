@@ -89,7 +89,8 @@ struct Menu {
 
 struct QueuedMessage {
     MSG msg;
-    bool fromInput;  // mouse input, which may be coalesced
+    bool fromInput;        // mouse input, which may be coalesced
+    LPARAM extraInfo = 0;  // what GetMessageExtraInfo gives while this message is handled
 };
 
 using MessageSpy = void (*)(void*, HWND, UINT, WPARAM, LPARAM);
@@ -106,7 +107,8 @@ struct State {
     HWND focus = nullptr;   // the window that key input goes to
     HWND active = nullptr;  // the top-level that holds the focus or last held it
     bool leftButtonDown = false;
-    POINT cursor = {0, 0};  // screen coordinates of the last mouse input
+    POINT cursor = {0, 0};        // screen coordinates of the last mouse input
+    LPARAM messageExtraInfo = 0;  // of the message the queue gave out last
     struct HandedDC {
         HDC dc;
         HWND hwnd;
@@ -165,7 +167,8 @@ extern const char kDialogClassName[];
 // Messages and the queue. take_message removes what GetMessageA would return next (a paint
 // stays owed until validated); with keepQuit a quit stays pending for the main loop.
 // dispatch_pending dispatches until nothing is left and reports a quit it took.
-void post(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, bool fromInput);
+void post(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, bool fromInput,
+          LPARAM extraInfo = 0);
 void purge_queue(HWND hwnd);
 bool take_message(MSG* msg, HWND filter, UINT filterMin, UINT filterMax, bool keepQuit);
 int dispatch_pending(bool keepQuit, bool* quitMet, int* quitCode);

@@ -36,20 +36,12 @@ bool ActiveRow(HWND* rowWindow, RowState** record) {
 }
 
 void PlaceColor(HWND main, std::int32_t color) {
-    HWND row = nullptr;
-    RowState* record = nullptr;
-    if (!MainGame()->paletteAvailable[color - 1] || !ActiveRow(&row, &record)) {
+    POINT target;
+    if (!MainGame()->paletteAvailable[color - 1] || !NextHoleTarget(main, &target)) {
         return;
     }
-    for (int hole = 0; hole < kHoleCount; ++hole) {
-        if (record->holes[hole] == 0) {
-            POINT target = HoleCentre(hole);
-            MapWindowPoints(row, main, &target, 1);
-            SendMessageA(main, WM_LBUTTONDOWN, MK_LBUTTON, Packed(PalettePegCentre(color)));
-            SendMessageA(main, WM_LBUTTONUP, 0, Packed(target));
-            return;
-        }
-    }
+    SendMessageA(main, WM_LBUTTONDOWN, MK_LBUTTON, Packed(PalettePegCentre(color)));
+    SendMessageA(main, WM_LBUTTONUP, 0, Packed(target));
 }
 
 void TakeBackLastPeg(HWND main) {
@@ -80,6 +72,22 @@ std::int32_t ColorOfKey(WPARAM key) {
 }
 
 }  // namespace
+
+bool NextHoleTarget(HWND main, POINT* target) {
+    HWND row = nullptr;
+    RowState* record = nullptr;
+    if (!ActiveRow(&row, &record)) {
+        return false;
+    }
+    for (int hole = 0; hole < kHoleCount; ++hole) {
+        if (record->holes[hole] == 0) {
+            *target = HoleCentre(hole);
+            MapWindowPoints(row, main, target, 1);
+            return true;
+        }
+    }
+    return false;
+}
 
 void KeepFocusOnBoard(HWND main) {
     const HWND button = MainWindow()->randomButton;

@@ -11,6 +11,10 @@
 // captured, while the "Game Over" box is open, or after the game is over.
 void OnBoardKey(HWND main, WPARAM virtualKey);
 
+// Where a colour key drops its peg: the centre of the leftmost empty hole of the active row,
+// in the main window's client coordinates; false when no row takes pegs or the row is full.
+bool NextHoleTarget(HWND main, POINT* target);
+
 // Win32 buttons take the focus when pressed. The board takes it back from the Random button
 // once no press holds it, so that the keys go on playing: the Random command calls it for a
 // click, the message loop after every release, for a press that slid off the button too.

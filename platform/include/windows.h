@@ -393,6 +393,9 @@ LRESULT WINAPI DispatchMessageA(const MSG* msg);
 BOOL WINAPI PostMessageA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 void WINAPI PostQuitMessage(int exitCode);
 LRESULT WINAPI SendMessageA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+// The extra information of the message GetMessageA returned last: for mouse messages that a
+// pen or a finger made, a signature the backend sets (0 for a mouse, keys and the rest).
+LPARAM WINAPI GetMessageExtraInfo(void);
 
 // USER32: painting.
 BOOL WINAPI InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase);

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QPointingDevice>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -116,11 +117,26 @@ void ClientArea::paintEvent(QPaintEvent* event) {
     }
 }
 
+// The mouse events that Qt makes of a finger's or a pen's input come from that device; the
+// window system marks them as Win32 marks such messages.
+static LPARAM pointer_extra_info(const QMouseEvent* event) {
+    const QPointingDevice* device = event->pointingDevice();
+    switch (device ? device->type() : QInputDevice::DeviceType::Mouse) {
+        case QInputDevice::DeviceType::TouchScreen:
+            return kTouchExtraInfo;
+        case QInputDevice::DeviceType::Stylus:
+        case QInputDevice::DeviceType::Airbrush:
+            return kPenExtraInfo;
+        default:
+            return 0;
+    }
+}
+
 void ClientArea::forwardMouse(UINT message, const QMouseEvent* event) {
     // Input to a disabled window is the window system's to drop.
     const QPointF p = event->position();
     PlatformMouseInput(hwnd_, message, static_cast<int>(std::floor(p.x())),
-                       static_cast<int>(std::floor(p.y())));
+                       static_cast<int>(std::floor(p.y())), pointer_extra_info(event));
 }
 
 void ClientArea::mousePressEvent(QMouseEvent* event) {

@@ -13,6 +13,16 @@ foreach(size 16 32 48 64 128 256)
         ${SITE}/icons/vexapeg-${size}.png COPYONLY)
     list(APPEND files icons/vexapeg-${size}.png)
 endforeach()
+# The install icons of the manifest, deflated for the network.
+foreach(name vexapeg-192 vexapeg-512 vexapeg-maskable)
+    execute_process(
+        COMMAND ${PYTHON} ${RECOMPRESS} ${WEB_ICONS}/${name}.png ${SITE}/icons/${name}.png
+        RESULT_VARIABLE status ERROR_VARIABLE errors)
+    if(NOT status EQUAL 0)
+        message(FATAL_ERROR "Deflating ${name}.png failed: ${errors}")
+    endif()
+    list(APPEND files icons/${name}.png)
+endforeach()
 # Latin-1 and the few signs the page adds (check mark, close box, dashes and quotes).
 execute_process(
     COMMAND ${PYTHON} -m fontTools.subset ${FONT}

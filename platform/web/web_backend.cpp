@@ -9,7 +9,7 @@ namespace {
 
 // The kinds of event the page queues, with their fields after the kind and the handle.
 enum EventKind {
-    kMouse = 1,          // message, x, y in client coordinates
+    kMouse = 1,          // message, x, y in client coordinates, the pen's or finger's mark
     kMenuCommand = 2,    // command id
     kButtonClick = 3,    // (the button's handle)
     kDialogCommand = 4,  // control id
@@ -31,7 +31,8 @@ void deliver(const int* fields) {
     const HWND hwnd = handle_from_number<HWND>(fields[1]);
     switch (fields[0]) {
         case kMouse:
-            PlatformMouseInput(hwnd, static_cast<UINT>(fields[2]), fields[3], fields[4]);
+            PlatformMouseInput(hwnd, static_cast<UINT>(fields[2]), fields[3], fields[4],
+                               static_cast<LPARAM>(fields[5]));
             break;
         case kMenuCommand:
             PlatformMenuCommand(hwnd, static_cast<UINT>(fields[2]));
@@ -66,7 +67,7 @@ void deliver(const int* fields) {
 }  // namespace
 
 bool deliver_page_events() {
-    int fields[5] = {};
+    int fields[6] = {};
     bool delivered = false;
     while (web_take_event(fields) != 0) {
         deliver(fields);

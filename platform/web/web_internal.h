@@ -47,7 +47,7 @@ int web_message_box_open(int owner, const char* text, const char* caption, const
                          const char* const* texts, int count, int defaultIndex, int escapeId,
                          int icon);
 void web_message_box_close(int box);
-// One waiting event into fields[0..4]; 0 when none waits.
+// One waiting event into fields[0..5]; 0 when none waits.
 int web_take_event(int* fields);
 // Suspends the program (ASYNCIFY) until the page has an event for it.
 void web_wait_for_event();

@@ -25,6 +25,13 @@ var VexapegLibrary = {
     WM_LBUTTONDOWN: 0x201,
     WM_LBUTTONUP: 0x202,
     KIND: {mouse: 1, menu: 2, button: 3, dialog: 4, box: 5, captureLost: 6, close: 7, key: 9},
+    // What GetMessageExtraInfo gives for the mouse messages of a pen and of a finger, as
+    // Windows marks them; 0 for the mouse.
+    PEN_INFO: 0xFF515700 | 0,
+    TOUCH_INFO: 0xFF515780 | 0,
+    // The smallest side a target for a finger may have, in CSS pixels.
+    TOUCH_TARGET: 44,
+    coarse: false,
 
     root: function() {
       return Module['vexapegRoot'] || document.body;
@@ -35,8 +42,8 @@ var VexapegLibrary = {
       for (var i = ptr; HEAPU8[i] !== 0; ++i) s += String.fromCharCode(HEAPU8[i]);
       return s;
     },
-    push: function(kind, handle, a, b, c) {
-      VX.events.push([kind, handle | 0, a | 0, b | 0, c | 0]);
+    push: function(kind, handle, a, b, c, d) {
+      VX.events.push([kind, handle | 0, a | 0, b | 0, c | 0, d | 0]);
       var wake = VX.wake;
       if (wake) {
         VX.wake = null;
@@ -90,13 +97,14 @@ var VexapegLibrary = {
     },
     mouse: function(frame, message, event) {
       var p = VX.clientPoint(frame, event);
-      VX.push(VX.KIND.mouse, frame.hwnd, message, p[0], p[1]);
+      var info = event.pointerType === 'touch' ? VX.TOUCH_INFO : event.pointerType === 'pen' ? VX.PEN_INFO : 0;
+      VX.push(VX.KIND.mouse, frame.hwnd, message, p[0], p[1], info);
     },
     onPointerDown: function(frame, event) {
       if (event.button !== 0 || (VX.pointer && VX.pointer.id !== event.pointerId)) return;
       event.preventDefault();
       VX.closeMenus();
-      VX.pointer = {id: event.pointerId, frame: frame};
+      VX.pointer = {id: event.pointerId, frame: frame, type: event.pointerType};
       if (VX.captureHwnd === frame.hwnd) VX.capture(frame);
       VX.mouse(frame, VX.WM_LBUTTONDOWN, event);
     },
@@ -142,25 +150,104 @@ var VexapegLibrary = {
         VX.push(VX.KIND.captureLost, 0);
       }
     },
-    // Scales the shown frames down to fit a narrow window, never up.
+    // The viewport less the padding around the game (which holds the safe-area insets of a
+    // phone's notch and rounded corners), in CSS pixels.
+    available: function() {
+      var root = VX.root();
+      var style = getComputedStyle(root.parentElement || root);
+      var px = function(v) { return parseFloat(v) || 0; };
+      return [document.documentElement.clientWidth - px(style.paddingLeft) - px(style.paddingRight),
+              document.documentElement.clientHeight - px(style.paddingTop) - px(style.paddingBottom)];
+    },
+    // Scales the client areas of the shown frames down until frame, menu bar and client fit the
+    // viewport, never up. Only the canvas and the push buttons' places scale: the menu bar,
+    // the menus, the dialogs and the boxes keep their sizes, so that they stay readable and
+    // big enough for a finger.
     fit: function() {
-      var available = document.documentElement.clientWidth - 16;
+      VX.coarse = matchMedia('(pointer: coarse)').matches;
+      var room = VX.available();
       for (var h in VX.frames) {
         var f = VX.frames[h];
         if (!f.slot.parentNode) continue;
-        var w = f.frame.offsetWidth;
-        var ht = f.frame.offsetHeight;
-        var scale = w > available && available > 0 ? available / w : 1;
-        f.frame.style.transform = scale === 1 ? '' : 'scale(' + scale + ')';
-        f.slot.style.width = Math.floor(w * scale) + 'px';
-        f.slot.style.height = Math.floor(ht * scale) + 'px';
+        var w = f.canvas.width;
+        var ht = f.canvas.height;
+        var chromeW = f.frame.offsetWidth - f.frame.clientWidth;
+        var chromeH = f.frame.offsetHeight - f.client.offsetHeight;
+        var scale = 1;
+        if (w > 0 && ht > 0) scale = Math.min(1, (room[0] - chromeW) / w, (room[1] - chromeH) / ht);
+        if (!(scale > 0)) scale = 1;
+        f.scale = scale;
+        f.frame.style.setProperty('--vx-scale', scale);
+        f.frame.style.width = (w * scale) + 'px';
+        f.client.style.width = f.canvas.style.width = (w * scale) + 'px';
+        f.client.style.height = f.canvas.style.height = (ht * scale) + 'px';
+        f.slot.style.width = f.frame.offsetWidth + 'px';
+        f.slot.style.height = f.frame.offsetHeight + 'px';
+        for (var b in VX.buttons) if (VX.buttons[b].owner === f) VX.placeButton(VX.buttons[b]);
+        for (var d in VX.dialogs) if (VX.dialogs[d].owner === f) VX.placeDialog(VX.dialogs[d]);
       }
+    },
+    // How far a target of `size` at `start` in a box of `limit` reaches out on each side so
+    // that a finger finds it at least TOUCH_TARGET wide, staying inside the box; with a pixel
+    // to spare, since edges are rounded to device pixels.
+    reach: function(start, size, limit) {
+      var more = VX.coarse ? Math.max(0, VX.TOUCH_TARGET + 1 - size) : 0;
+      var before = Math.min(more / 2, start);
+      var after = Math.min(more - before, Math.max(0, limit - start - size));
+      before = Math.min(more - after, start);
+      return [before, after];
+    },
+    // A push button at its window rectangle scaled as its frame's client area is, its target
+    // widened for a finger.
+    placeButton: function(b) {
+      var s = b.owner.scale || 1;
+      var r = b.rect;
+      var x = r[0] * s, y = r[1] * s, w = r[2] * s, h = r[3] * s;
+      b.style.left = x + 'px';
+      b.style.top = y + 'px';
+      b.style.width = w + 'px';
+      b.style.height = h + 'px';
+      var across = VX.reach(x, w, b.owner.canvas.width * s);
+      var down = VX.reach(y, h, b.owner.canvas.height * s);
+      b.style.setProperty('--vx-reach', -down[0] + 'px ' + -across[1] + 'px ' + -down[1] + 'px ' + -across[0] + 'px');
+    },
+    // A dialog where its template puts it over the owner's client area, at the client area's
+    // scale, moved as little as it takes to lie inside the viewport. Its texts keep their size:
+    // a dialog larger than the viewport (a small phone's) scrolls its body instead.
+    placeDialog: function(d) {
+      var s = d.owner.scale || 1;
+      var w = document.documentElement.clientWidth;
+      var h = document.documentElement.clientHeight;
+      d.body.style.maxWidth = d.body.style.maxHeight = '';
+      d.body.classList.remove('vx-scrolled');
+      var chromeW = d.frame.offsetWidth - d.body.offsetWidth;
+      var chromeH = d.frame.offsetHeight - d.body.offsetHeight;
+      if (d.frame.offsetWidth > w || d.frame.offsetHeight > h) {
+        d.body.classList.add('vx-scrolled');
+        d.body.style.maxWidth = (w - chromeW) + 'px';
+        d.body.style.maxHeight = (h - chromeH) + 'px';
+      }
+      d.frame.style.left = (d.at[0] * s) + 'px';
+      d.frame.style.top = (d.at[1] * s) + 'px';
+      var r = d.frame.getBoundingClientRect();
+      var dx = Math.max(-r.left, Math.min(0, w - r.right));
+      var dy = Math.max(-r.top, Math.min(0, h - r.bottom));
+      d.frame.style.left = (d.at[0] * s + dx) + 'px';
+      d.frame.style.top = (d.at[1] * s + dy) + 'px';
+    },
+    // The viewport changed under a finger or a pen (a phone turned round): the point under it
+    // is no longer the one it pressed, so whatever it held ends as when the page loses the
+    // focus. A mouse keeps its drag through a resize, as on the desktop.
+    onResize: function() {
+      if (VX.pointer && VX.pointer.type !== 'mouse') VX.onBlur();
+      VX.fit();
     },
     installPageHandlers: function() {
       if (VX.pageHandlers) return;
       VX.pageHandlers = true;
       window.addEventListener('blur', VX.onBlur);
-      window.addEventListener('resize', VX.fit);
+      window.addEventListener('resize', VX.onResize);
+      matchMedia('(pointer: coarse)').addEventListener('change', VX.fit);
       document.addEventListener('visibilitychange', function() {
         if (document.hidden) VX.onBlur();
       });
@@ -184,7 +271,15 @@ var VexapegLibrary = {
         item.key = VX.mnemonicText(title, item.text);
         item.element = title;
         frame.menuTitles.push(item);
-        if (item.state & (VX.MF_GRAYED | VX.MF_DISABLED)) title.classList.add('vx-grey');
+        title.setAttribute('role', 'menuitem');
+        if (item.state & VX.MF_POPUP) {
+          title.setAttribute('aria-haspopup', 'menu');
+          title.setAttribute('aria-expanded', 'false');
+        }
+        if (item.state & (VX.MF_GRAYED | VX.MF_DISABLED)) {
+          title.classList.add('vx-grey');
+          title.setAttribute('aria-disabled', 'true');
+        }
         title.addEventListener('pointerdown', function(event) {
           event.preventDefault();
           if (VX.menu && VX.menu.item === item) VX.closeMenus();
@@ -211,19 +306,33 @@ var VexapegLibrary = {
       var popup = VX.el('div', 'vx-popup', frame.frame);
       popup.style.left = (item.element.offsetLeft + frame.menubar.offsetLeft) + 'px';
       popup.style.top = (frame.menubar.offsetTop + frame.menubar.offsetHeight) + 'px';
+      popup.setAttribute('role', 'menu');
+      popup.setAttribute('aria-label', item.element.textContent);
       item.element.classList.add('vx-open');
+      item.element.setAttribute('aria-expanded', 'true');
+      // Win32 lets any item take a check mark; a popup in which one has shown it is told to
+      // assistive technology as a popup of check boxes.
+      item.hasChecks = item.hasChecks || item.children.some(function(c) { return c.state & VX.MF_CHECKED; });
       var entries = [];
       item.children.forEach(function(child) {
         if (child.state & VX.MF_SEPARATOR) {
-          VX.el('div', 'vx-separator', popup);
+          VX.el('div', 'vx-separator', popup).setAttribute('role', 'separator');
           return;
         }
         var row = VX.el('div', 'vx-item', popup);
-        VX.el('span', 'vx-check', row).textContent = (child.state & VX.MF_CHECKED) ? '\u2713' : '';
+        var checked = !!(child.state & VX.MF_CHECKED);
+        row.setAttribute('role', item.hasChecks ? 'menuitemcheckbox' : 'menuitem');
+        if (item.hasChecks) row.setAttribute('aria-checked', String(checked));
+        var mark = VX.el('span', 'vx-check', row);
+        mark.textContent = checked ? '\u2713' : '';
+        mark.setAttribute('aria-hidden', 'true');
         var label = VX.el('span', 'vx-label', row);
         var entry = {child: child, row: row, key: VX.mnemonicText(label, child.text)};
         var enabled = !(child.state & (VX.MF_GRAYED | VX.MF_DISABLED));
-        if (!enabled) row.classList.add('vx-grey');
+        if (!enabled) {
+          row.classList.add('vx-grey');
+          row.setAttribute('aria-disabled', 'true');
+        }
         row.addEventListener('pointerenter', function() { VX.highlight(entries.indexOf(entry)); });
         VX.onActivate(row, function() { VX.choose(entry); });
         entries.push(entry);
@@ -248,6 +357,7 @@ var VexapegLibrary = {
       VX.menu = null;
       m.popup.remove();
       m.item.element.classList.remove('vx-open');
+      m.item.element.setAttribute('aria-expanded', 'false');
     },
     // Keys for the menus (Alt with a mnemonic, then the item's letter, arrows, Enter, Esc) and
     // for the open dialog or message box (Enter, Esc); the rest goes to the program.
@@ -371,7 +481,12 @@ var VexapegLibrary = {
     modalFrame: function(className, caption, closeBox, onClose) {
       var frame = VX.el('div', 'vx-modal ' + className);
       var bar = VX.el('div', 'vx-caption', frame);
-      VX.el('span', 'vx-title', bar).textContent = caption;
+      var title = VX.el('span', 'vx-title', bar);
+      title.textContent = caption;
+      title.id = 'vx-caption-' + (VX.modalOrder + 1);
+      frame.setAttribute('role', 'dialog');
+      frame.setAttribute('aria-modal', 'true');
+      frame.setAttribute('aria-labelledby', title.id);
       if (closeBox) {
         var close = VX.el('button', 'vx-close', bar);
         close.textContent = '\u00d7';
@@ -432,6 +547,8 @@ var VexapegLibrary = {
     f.canvas = VX.el('canvas', 'vx-canvas', f.client);
     f.canvas.width = 0;
     f.canvas.height = 0;
+    // Push buttons lie in a layer clipped to the client area, as Win32 clips child windows.
+    f.controls = VX.el('div', 'vx-controls', f.client);
     f.ctx = f.canvas.getContext('2d', {alpha: false});
     var c = f.canvas;
     c.addEventListener('pointerdown', function(e) { VX.onPointerDown(f, e); });
@@ -529,7 +646,8 @@ var VexapegLibrary = {
   web_create_button: function(button, hwnd, text, x, y, width, height, isDefault) {
     var f = VX.frames[hwnd];
     if (!f) return;
-    var b = VX.el('button', 'vx-button' + (isDefault ? ' vx-default' : ''), f.client);
+    var b = VX.el('button', 'vx-button' + (isDefault ? ' vx-default' : ''), f.controls);
+    b.owner = f;
     b.type = 'button';
     b.textContent = VX.str(text);
     b.hidden = true;
@@ -548,10 +666,8 @@ var VexapegLibrary = {
   web_move_button: function(button, x, y, width, height) {
     var b = VX.buttons[button];
     if (!b) return;
-    b.style.left = x + 'px';
-    b.style.top = y + 'px';
-    b.style.width = width + 'px';
-    b.style.height = height + 'px';
+    b.rect = [x, y, width, height];
+    VX.placeButton(b);
   },
   web_destroy_button: function(button) {
     var b = VX.buttons[button];
@@ -609,8 +725,9 @@ var VexapegLibrary = {
     // The template's position counts from the owner's client area.
     var f = VX.frames[owner];
     (f ? f.client : VX.root()).appendChild(d.frame);
-    d.frame.style.left = x + 'px';
-    d.frame.style.top = y + 'px';
+    d.owner = f || {};
+    d.at = [x, y];
+    VX.placeDialog(d);
     d.key = function(event) {
       if (event.key === 'Enter') {
         var target = VX.enterTarget(d.body);
@@ -666,6 +783,7 @@ var VexapegLibrary = {
   web_dialog_end: function(dialog) {
     var d = VX.dialogs[dialog];
     if (!d) return;
+    VX.placeDialog(d);
     var first = d.body.querySelector('button.vx-default') || d.body.querySelector('button');
     if (first) first.focus();
   },
@@ -680,8 +798,18 @@ var VexapegLibrary = {
     var box = VX.modalFrame('vx-box', VX.str(caption), escapeId !== 0, function() { answer(escapeId); });
     box.order = ++VX.modalOrder;
     var top = VX.el('div', 'vx-box-top', box.body);
-    if (icon) VX.el('span', 'vx-box-icon vx-box-icon-' + icon, top).textContent = ['', '\u2716', '?', '!', 'i'][icon];
-    VX.el('div', 'vx-box-text', top).textContent = VX.str(text);
+    if (icon) {
+      var sign = VX.el('span', 'vx-box-icon vx-box-icon-' + icon, top);
+      sign.textContent = ['', '\u2716', '?', '!', 'i'][icon];
+      sign.setAttribute('aria-hidden', 'true');
+    }
+    var message = VX.el('div', 'vx-box-text', top);
+    message.textContent = VX.str(text);
+    message.id = 'vx-box-text-' + number;
+    box.frame.setAttribute('role', 'alertdialog');
+    box.frame.setAttribute('aria-describedby', message.id);
+    // A box without a caption is named by its text.
+    if (!VX.str(caption)) box.frame.setAttribute('aria-labelledby', message.id);
     var row = VX.el('div', 'vx-box-buttons', box.body);
     var focus = null;
     for (var i = 0; i < count; ++i) {
@@ -719,7 +847,7 @@ var VexapegLibrary = {
   web_take_event: function(fields) {
     var e = VX.events.shift();
     if (!e) return 0;
-    for (var i = 0; i < 5; ++i) HEAP32[(fields >> 2) + i] = e[i];
+    for (var i = 0; i < 6; ++i) HEAP32[(fields >> 2) + i] = e[i];
     return 1;
   },
 #if ASYNCIFY

@@ -138,6 +138,39 @@ TEST_F(InputTest, WithoutCaptureOutsidePointsAndDisabledWindowsGetNothing) {
     EXPECT_NE(LastMouse(), nullptr);
 }
 
+// GetMessageExtraInfo answers, while a message is handled, with what the backend gave the
+// input that made it: a pen's or a finger's mark on mouse messages, 0 for the mouse, for
+// messages posted by the program and for the paint that the queue makes up.
+TEST_F(InputTest, ExtraInfoTravelsWithTheInputItCameWith) {
+    HWND top = MakeTopLevel(0, 0, 300, 200);
+    std::vector<std::pair<UINT, LPARAM>> seen;
+    for (UINT message : {WM_LBUTTONDOWN, WM_MOUSEMOVE, WM_LBUTTONUP, WM_USER, WM_PAINT}) {
+        Handlers()[message] = [&seen, message](HWND hwnd, WPARAM, LPARAM) {
+            seen.emplace_back(message, GetMessageExtraInfo());
+            if (message == WM_PAINT) {
+                ValidateRect(hwnd, nullptr);
+            }
+            return 0;
+        };
+    }
+    TestPumpUntilIdle();
+    seen.clear();
+    PlatformMouseInput(top, WM_LBUTTONDOWN, 10, 10, kTouchExtraInfo);
+    PlatformMouseInput(top, WM_MOUSEMOVE, 11, 10, kTouchExtraInfo);
+    PlatformMouseInput(top, WM_MOUSEMOVE, 12, 10, kPenExtraInfo);  // replaces the one before
+    PostMessageA(top, WM_USER, 0, 0);
+    PlatformMouseInput(top, WM_LBUTTONUP, 12, 10, kPenExtraInfo);
+    PlatformMouseInput(top, WM_LBUTTONDOWN, 12, 10);
+    InvalidateRect(top, nullptr, FALSE);
+    TestPumpUntilIdle();
+    const std::vector<std::pair<UINT, LPARAM>> expected = {
+        {WM_LBUTTONDOWN, kTouchExtraInfo}, {WM_MOUSEMOVE, kPenExtraInfo}, {WM_USER, 0},
+        {WM_LBUTTONUP, kPenExtraInfo},     {WM_LBUTTONDOWN, 0},           {WM_PAINT, 0},
+    };
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(GetMessageExtraInfo(), 0);
+}
+
 TEST_F(InputTest, SetCaptureReturnsThePreviousHolderWhichHearsOfTheChange) {
     HWND top = MakeTopLevel();
     HWND a = MakeChild(top, 0, 0, 10, 10);

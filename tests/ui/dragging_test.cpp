@@ -1,12 +1,14 @@
 // Dragging pegs with the mouse through the real window procedures: the palette's press bands
-// and dead zones, where drops land or are refused, pick-up and re-drop, and the grab offset
-// that keeps a dragged peg exactly where it was grabbed.
+// and dead zones, where drops land or are refused, pick-up and re-drop, the grab offset
+// that keeps a dragged peg exactly where it was grabbed, and the taps of a pen or a finger.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
+#include "platform/backend.h"
 #include "res/resource.h"
 #include "tests/ui/ui_test_support.h"
 #include "ui/dragging.h"
@@ -320,6 +322,78 @@ TEST_F(DraggingTest, CaptureLostInMidDragEndsTheDrag) {
         Release(CodeSettingHoleCentre(1));
         EXPECT_EQ(Game().codeSettingRow->holes[1], 0);
     }
+}
+
+// A press and a release by pen or finger within a few pixels: a palette peg goes into the
+// leftmost empty hole, a peg in the row goes back to the palette. The mouse, a pointer that
+// moved away and came back, or a release too far keep the rules of a drag.
+TEST_F(DraggingTest, PenAndFingerTapsPlaceAndTakeBack) {
+    struct Case {
+        const char* name;
+        LPARAM extraInfo;
+        bool onPlacedPeg;  // on hole 1's peg, else on palette colour 5
+        POINT release;     // from the press point
+        bool detour;       // a move 30 pixels away and back before the release
+        Code after;        // the code-setting row, which held {3, 2, 0, 0}
+    };
+    const Case cases[] = {
+        {"finger on the palette", kTouchExtraInfo, false, {0, 0}, false, {3, 2, 5, 0}},
+        {"pen on the palette", kPenExtraInfo, false, {0, 0}, false, {3, 2, 5, 0}},
+        {"finger that slid 8 pixels", kTouchExtraInfo, false, {8, -8}, false, {3, 2, 5, 0}},
+        {"finger that slid 9 pixels", kTouchExtraInfo, false, {0, 9}, false, {3, 2, 0, 0}},
+        {"finger that went away and back", kTouchExtraInfo, false, {0, 0}, true, {3, 2, 0, 0}},
+        {"mouse on the palette", 0, false, {0, 0}, false, {3, 2, 0, 0}},
+        {"another signature", static_cast<LPARAM>(0xFF515600u), false, {0, 0}, false, {3, 2, 0, 0}},
+        {"finger on a placed peg", kTouchExtraInfo, true, {0, 0}, false, {3, 0, 0, 0}},
+        {"pen on a placed peg", kPenExtraInfo, true, {3, 3}, false, {3, 0, 0, 0}},
+        {"mouse on a placed peg", 0, true, {0, 0}, false, {3, 2, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartProgram(kDefaultTicks);
+        DragPaletteTo(3, CodeSettingHoleCentre(0));
+        DragPaletteTo(2, CodeSettingHoleCentre(1));
+        const POINT at = c.onPlacedPeg ? CodeSettingHoleCentre(1) : PaletteCentre(5);
+        TestPointerInput(main_, WM_LBUTTONDOWN, at.x, at.y, c.extraInfo);
+        if (c.detour) {
+            TestPointerInput(main_, WM_MOUSEMOVE, at.x + 30, at.y, c.extraInfo);
+        }
+        TestPointerInput(main_, WM_LBUTTONUP, at.x + c.release.x, at.y + c.release.y, c.extraInfo);
+        EXPECT_EQ(CodeRow().holes, c.after);
+        EXPECT_EQ(Game().paletteAvailable[1], c.after[1] == 0);
+        EXPECT_EQ(Game().paletteAvailable[4], c.after[2] == 0);
+        EXPECT_EQ(Game().dragColor, 0);
+        EXPECT_EQ(GetCapture(), nullptr);
+    }
+}
+
+// Taps alone set the code and play a row: the same private messages, rows and frames as the
+// colour keys of the same game.
+TEST_F(DraggingTest, TapsPlayAsTheColourKeysDo) {
+    const int colors[] = {3, 1, 5, 2, 4, 6, 1, 2};
+    auto play = [&](bool byTaps) {
+        StartProgram(kDefaultTicks);
+        MessageLog log;
+        log.Start();
+        for (int color : colors) {
+            if (byTaps) {
+                const POINT p = PaletteCentre(color);
+                TestPointerInput(main_, WM_LBUTTONDOWN, p.x, p.y, kTouchExtraInfo);
+                TestPointerInput(main_, WM_LBUTTONUP, p.x, p.y, kTouchExtraInfo);
+            } else {
+                TestTypeKey(main_, '0' + color, static_cast<char>('0' + color));
+            }
+        }
+        log.Stop();
+        return std::make_pair(log.PrivateChain(), TakeSnapshot());
+    };
+    const auto byKeys = play(false);
+    const auto byTaps = play(true);
+    EXPECT_EQ(byTaps.first, byKeys.first);
+    EXPECT_EQ(byTaps.second.game.currentRow, 1);
+    EXPECT_EQ(byTaps.second.playerRows[0].holes, (Code{4, 6, 1, 2}));
+    EXPECT_TRUE(byTaps.second.frame == byKeys.second.frame);
+    EXPECT_TRUE(byTaps.second.screen == byKeys.second.screen);
 }
 
 TEST_F(DraggingTest, EveryReleaseRepaintsTheWholeWindow) {

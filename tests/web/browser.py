@@ -10,6 +10,7 @@ import shutil
 import socketserver
 import tempfile
 import threading
+import time
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
@@ -21,6 +22,7 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
                            ".webmanifest": "application/manifest+json", ".woff2": "font/woff2"})
     requests = []
     refusing = False  # answer every request with 503, as a server that is down
+    missing = set()  # paths answered with 404, as files that did not arrive
 
     def log_message(self, *args):
         pass
@@ -29,6 +31,9 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
         QuietHandler.requests.append(self.path)
         if QuietHandler.refusing:
             self.send_error(503)
+            return
+        if self.path.split("?")[0] in QuietHandler.missing:
+            self.send_error(404)
             return
         super().do_GET()
 
@@ -108,14 +113,14 @@ class Browser:
         return self.driver.execute_script(script, *args)
 
     def wait_for(self, condition, seconds=10):
-        """Waits until a JavaScript expression is truthy; fails after `seconds`."""
-        result = self.driver.execute_async_script(
-            "const [cond, limit, done] = arguments; const start = performance.now();"
-            "(function poll() { let v = null; try { v = eval(cond); } catch (e) {}"
-            " if (v) return done(true); if (performance.now() - start > limit) return done(false);"
-            " setTimeout(poll, 10); })();", condition, seconds * 1000)
-        if not result:
-            raise AssertionError(f"timed out waiting for: {condition}")
+        """Waits until a JavaScript expression is truthy; fails after `seconds`. Polled from
+        here: the page's own timers may not evaluate a string, which its CSP forbids."""
+        check = "try { return !!(" + condition + "); } catch (e) { return false; }"
+        limit = time.monotonic() + seconds
+        while not self.driver.execute_script(check):
+            if time.monotonic() > limit:
+                raise AssertionError(f"timed out waiting for: {condition}")
+            time.sleep(0.01)
 
     def settle(self):
         """Returns once the program has taken every queued event and the page has painted."""

@@ -251,6 +251,247 @@ def test_bad_input(ctx):
         b.close()
 
 
+# The page's margin around the game, in CSS pixels, where a phone's safe-area inset is smaller.
+PAGE_MARGIN = 8
+# The smallest side of a finger's target, in CSS pixels.
+TOUCH_TARGET = 44
+
+
+def phone(width, height):
+    """Headless Chromium as a phone: touch, device pixel ratio 3."""
+    return browser.Browser(width, height, scale=3, touch=True)
+
+
+def turn(b, width, height, insets=(0, 0, 0, 0), touch=True):
+    """The viewport turned (or resized) to width x height, with the safe-area insets top,
+    right, bottom, left: the insets first, as a phone has them when the viewport changes."""
+    top, right, bottom, left = insets
+    b.cdp("Emulation.setSafeAreaInsetsOverride",
+          {"insets": {"top": top, "right": right, "bottom": bottom, "left": left}})
+    portrait = height >= width
+    b.cdp("Emulation.setDeviceMetricsOverride", {
+        "width": width, "height": height, "deviceScaleFactor": 3 if touch else 1, "mobile": touch,
+        "screenOrientation": {"type": "portraitPrimary" if portrait else "landscapePrimary",
+                              "angle": 0 if portrait else 90}})
+    b.settle()
+
+
+def check_fit(b, what, insets=(0, 0, 0, 0)):
+    """The whole game (frame, menu bar, canvas) lies inside the viewport less its margins,
+    as large as fits or at 1:1, and the page does not scroll sideways; returns the scale."""
+    g = b.js("""const box = s => { const r = document.querySelector(s).getBoundingClientRect();
+                                   return [r.left, r.top, r.right, r.bottom]; };
+        const c = document.querySelector('canvas.vx-canvas');
+        return {frame: box('.vx-frame'), bar: box('.vx-menubar'), canvas: box('canvas.vx-canvas'),
+                scale: c.getBoundingClientRect().width / c.width,
+                view: [document.documentElement.clientWidth, document.documentElement.clientHeight],
+                wide: document.documentElement.scrollWidth};""")
+    width, height = g["view"]
+    top, right, bottom, left = (max(PAGE_MARGIN, i) for i in insets)
+    room = (left - 0.5, top - 0.5, width - right + 0.5, height - bottom + 0.5)
+    for part in ("frame", "bar", "canvas"):
+        l, t, r, btm = g[part]
+        if l < room[0] or t < room[1] or r > room[2] or btm > room[3]:
+            raise AssertionError(f"{what}: the {part} at {g[part]} leaves {room} in {width} x {height}")
+    l, t, r, btm = g["frame"]
+    fills = r - l >= room[2] - room[0] - 1.5 or btm - t >= room[3] - room[1] - 1.5
+    if g["scale"] > 1 or (g["scale"] < 1 and not fills):
+        raise AssertionError(f"{what}: scale {g['scale']}, frame {g['frame']} in {room}")
+    if g["wide"] > width:
+        raise AssertionError(f"{what}: the page is {g['wide']} wide in a {width} wide viewport")
+    return g["scale"]
+
+
+def check_targets(b, what, selector):
+    """Every element that matches takes a finger's tap over at least TOUCH_TARGET x
+    TOUCH_TARGET CSS pixels, measured in quarter pixels by what the page hits along the lines
+    through its centre."""
+    sizes = b.js("""
+        const hits = (e, x, y) => { const h = document.elementFromPoint(x, y); return !!h && e.contains(h); };
+        return [...document.querySelectorAll(arguments[0])].filter(e => e.offsetParent).map(e => {
+            const r = e.getBoundingClientRect(), cx = r.left + r.width / 2, cy = r.top + r.height / 2;
+            const reach = (dx, dy) => { let d = 0; while (d < 100 && hits(e, cx + dx * (d + 0.25), cy + dy * (d + 0.25))) d += 0.25; return d + 0.25; };
+            return [e.textContent.trim(), reach(-1, 0) + reach(1, 0), reach(0, -1) + reach(0, 1)]; });""",
+                 selector)
+    if not sizes:
+        raise AssertionError(f"{what}: nothing shown matches {selector}")
+    small = [s for s in sizes if min(s[1], s[2]) < TOUCH_TARGET - 0.5]
+    if small:
+        raise AssertionError(f"{what}: targets smaller than {TOUCH_TARGET} x {TOUCH_TARGET}: {small}")
+
+
+def roles(b):
+    """The menu bar's and the open popup's roles, in order: role, then aria-expanded of a
+    title, the label of a popup, aria-checked of a check box."""
+    return b.js("""return [...document.querySelectorAll('.vx-menubar, .vx-menubar > *, .vx-popup, .vx-popup > *')]
+        .map(e => [e.getAttribute('role'), e.getAttribute('aria-label') ||
+                   (e.getAttribute('aria-expanded') === 'true' ? 'true' : e.getAttribute('aria-checked'))]
+                  .filter(v => v !== null).join(' '));""")
+
+
+def swipe(b, x, y, dy):
+    """A finger from (x, y) CSS pixels of the viewport, dy pixels up or down in a few moves."""
+    b.cdp("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [{"x": x, "y": y, "id": 1}]})
+    for i in range(1, 6):
+        b.cdp("Input.dispatchTouchEvent",
+              {"type": "touchMove", "touchPoints": [{"x": x, "y": y + dy * i / 5, "id": 1}]})
+    b.cdp("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+    b.settle()
+
+
+def test_whole_game_by_taps_on_a_phone(ctx):
+    """The keyboard game on a phone by taps alone, turned from portrait to landscape in the
+    middle: every shot equal to the Linux frame of the game played by keys; the game fits
+    before and after the turn, and the "Game Over" box's button is big enough for a finger."""
+    out = os.path.join(ctx.work, f"keyboard_game-{GAME_TICKS}", "browser-taps")
+    b = phone(390, 844)
+    try:
+        b.open(ctx.page(GAME_TICKS))
+
+        def on_shot(name):
+            if name == "code_drawn":
+                check_fit(b, "portrait")
+                turn(b, 844, 390)
+                check_fit(b, "turned to landscape")
+            elif name == "over":
+                check_targets(b, "the Game Over box", ".vx-box button")
+                told = b.js("const d = document.querySelector('.vx-box'); const id = a => "
+                            "document.getElementById(d.getAttribute(a)).textContent;"
+                            "return [d.getAttribute('role'), id('aria-labelledby'), id('aria-describedby')];")
+                # The box has no caption: its text names it.
+                if told != ["alertdialog", "Game Over", "Game Over"]:
+                    raise AssertionError(f"the box's role, label and text: {told}")
+        scenario_player.TapPlayer(b).play(
+            scenario_player.read_steps(os.path.join(SCENARIOS, "keyboard_game.steps")), out, on_shot)
+        check_console(b)
+    finally:
+        b.close()
+    compare(out, ctx.linux("keyboard_game", GAME_TICKS), out + "-vs-linux")
+
+
+def test_phone_fit_targets_and_gestures(ctx):
+    """On a phone: the fit in both orientations, the smallest viewport and with notches; the
+    help for a touch screen; targets of menus, items, "Random" and the dialog's button at least
+    44 x 44 with the dialog readable inside the viewport; a turn in mid-drag ends the drag and
+    the game goes on; a finger on the game never scrolls the page, which still scrolls from its
+    text; "Random" gone with the narrowed window. On a desktop: 1:1 in a large window, scaled
+    to fit a low one, the help of the keys."""
+    first = ctx.headless_frame("")
+    placed = ctx.headless_frame("drag 36 70 385 20")
+    b = phone(390, 844)
+    try:
+        b.open(ctx.page())
+        for width, height, insets in ((390, 844, (47, 0, 34, 0)), (844, 390, (0, 47, 21, 47)),
+                                      (320, 480, (0, 0, 0, 0)), (480, 320, (0, 0, 0, 0)),
+                                      (390, 844, (0, 0, 0, 0))):
+            turn(b, width, height, insets)
+            scale = check_fit(b, f"{width} x {height} with insets {insets}", insets)
+            if scale >= 1:
+                raise AssertionError(f"{width} x {height}: the game was not scaled down")
+        help_shown = b.js("return [...document.querySelectorAll('.vx-help > span')].map(e => e.offsetParent !== null)")
+        if help_shown != [True, False]:
+            raise AssertionError(f"phone: touch help, key help shown {help_shown}")
+
+        check_targets(b, "menu titles", ".vx-menu-title")
+        check_targets(b, "Random", ".vx-button")
+        taps = scenario_player.TapPlayer(b)
+        taps.tap_element("return document.querySelectorAll('.vx-menu-title')[2];", "Help")
+        b.wait_for("document.querySelector('.vx-popup')", 5)
+        check_targets(b, "Help menu items", ".vx-popup .vx-item")
+        if roles(b) != ["menubar", "menuitem", "menuitem", "menuitem true", "menu Help",
+                        "menuitem", "separator", "menuitem"]:
+            raise AssertionError(f"roles with the Help menu open: {roles(b)}")
+        taps.tap_element("return document.querySelector('.vx-popup .vx-item');", "How To Play")
+        b.wait_for("document.querySelector('.vx-dialog')", 5)
+        check_targets(b, "the dialog's buttons", ".vx-dialog button")
+        labelled = b.js("const d = document.querySelector('.vx-dialog');"
+                        "return [d.getAttribute('role'), d.getAttribute('aria-modal'),"
+                        " document.getElementById(d.getAttribute('aria-labelledby')).textContent];")
+        if labelled != ["dialog", "true", "How To Play "]:
+            raise AssertionError(f"the dialog's role, modality and label: {labelled}")
+        taps.tap_element("return document.querySelector('.vx-dialog button[data-id=\"1\"]');", "OK")
+        b.wait_for("!document.querySelector('.vx-dialog')", 5)
+        # The larger dialog, on the smallest phones: inside the viewport, texts of 12 pixels or
+        # more (its body scrolls where it has to), its OK button in view.
+        for width, height in ((320, 480), (480, 320)):
+            turn(b, width, height)
+            taps.key("alt+h")
+            taps.key("h")
+            b.wait_for("document.querySelector('.vx-dialog')", 5)
+            dialog = b.js("""const d = document.querySelector('.vx-dialog').getBoundingClientRect();
+                const ok = document.querySelector('.vx-dialog button[data-id="1"]').getBoundingClientRect();
+                return [d.left, d.top, d.right, d.bottom, innerWidth, innerHeight, ok.top, ok.bottom,
+                        Math.min(...[...document.querySelectorAll('.vx-dialog .vx-static')].map(
+                            e => parseFloat(getComputedStyle(e).fontSize)))];""")
+            if dialog[0] < 0 or dialog[1] < 0 or dialog[2] > dialog[4] or dialog[3] > dialog[5] \
+                    or dialog[6] < dialog[1] or dialog[7] > dialog[3] or dialog[8] < 12:
+                raise AssertionError(f"{width} x {height}: the dialog at {dialog[:4]} in {dialog[4:6]}, "
+                                     f"OK from {dialog[6]} to {dialog[7]}, texts of {dialog[8]} px")
+            taps.tap_element("return document.querySelector('.vx-dialog button[data-id=\"1\"]');", "OK")
+            b.wait_for("!document.querySelector('.vx-dialog')", 5)
+        turn(b, 390, 844)
+
+        # A turn in mid-drag ends the drag as a lost focus does: the peg is back in the palette,
+        # the release drops nothing, and a tap plays on.
+        finger = scenario_player.Player(b, touch=True)
+        finger.mouse("mousePressed", 36, 70)
+        finger.mouse("mouseMoved", 200, 300)
+        finger.mouse("mouseMoved", 385, 20)
+        turn(b, 844, 390)
+        finger.mouse("mouseReleased", 385, 20)
+        b.settle()
+        expect_canvas(ctx, b, first, "turned in mid-drag")
+        taps.tap(36, 70)
+        b.settle()
+        expect_canvas(ctx, b, placed, "a tap after the turn")
+
+        # Landscape leaves the help below the fold: swipes from the board, the menu bar and
+        # "Random" scroll nothing, one from the help does.
+        for what, selector, x, y in (("board", "canvas.vx-canvas", 0.6, 0.8), ("menu bar", ".vx-menubar", 0.8, 0.5),
+                                     ("Random", ".vx-button", 0.5, 0.5), ("help", ".vx-help", 0.5, 0.5)):
+            at = b.js("const r = document.querySelector(arguments[0]).getBoundingClientRect();"
+                      "return [r.left + r.width * arguments[1], r.top + r.height * arguments[2]];", selector, x, y)
+            swipe(b, at[0], at[1], -120 if what != "help" else -40)
+            scrolled = b.js("return [scrollX, scrollY, visualViewport.scale]")
+            if (what == "help") != (scrolled[1] > 0) or scrolled[0] != 0 or scrolled[2] != 1:
+                raise AssertionError(f"a swipe on the {what}: page scrolled to {scrolled}")
+        b.js("window.scrollTo(0, 0)")
+        expect_canvas(ctx, b, placed, "after the swipes")
+
+        # Play VS Computer off: the window narrows and "Random" goes with it. The Option menu's
+        # items are check boxes for assistive technology, checked as their marks show.
+        taps.key("alt+o")
+        if roles(b)[4:] != ["menu Option", "menuitemcheckbox true", "menuitemcheckbox false",
+                            "menuitemcheckbox false"]:
+            raise AssertionError(f"roles with the Option menu open: {roles(b)}")
+        taps.key("p")
+        b.settle()
+        if b.canvas()[0] != 327:
+            raise AssertionError("Play VS Computer off by taps did not narrow the window")
+        random = b.js("const e = document.querySelector('.vx-button'); const r = e.getBoundingClientRect();"
+                      "const h = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);"
+                      "return [h === e, document.documentElement.scrollWidth, innerWidth];")
+        if random[0] or random[1] > random[2]:
+            raise AssertionError(f"narrowed: Random still takes taps or widens the page {random}")
+        check_console(b)
+    finally:
+        b.close()
+    b = browser.Browser(900, 700)
+    try:
+        b.open(ctx.page())
+        if check_fit(b, "desktop 900 x 700") != 1:
+            raise AssertionError("a large desktop window does not show the game at 1:1")
+        help_shown = b.js("return [...document.querySelectorAll('.vx-help > span')].map(e => e.offsetParent !== null)")
+        if help_shown != [False, True]:
+            raise AssertionError(f"desktop: touch help, key help shown {help_shown}")
+        turn(b, 800, 420, touch=False)
+        if check_fit(b, "desktop 800 x 420") >= 1:
+            raise AssertionError("a low desktop window does not scale the game down")
+        check_console(b)
+    finally:
+        b.close()
+
+
 DIALOG_TEXTS = {
     "About Vexapeg": ["Vexapeg", "Break the code first", "The Vexapeg project", " Version 1.01"],
     "How To Play ": None,  # five paragraphs, checked for fit alike
@@ -534,7 +775,9 @@ def test_page(ctx):
         manifest = b.driver.execute_async_script(
             "const done = arguments[0]; fetch('manifest.webmanifest').then(r => r.json()).then(done);")
         sizes = sorted(int(i["sizes"].split("x")[0]) for i in manifest["icons"])
-        if manifest["name"] != "Vexapeg" or sizes != [16, 32, 48, 64, 128, 256]:
+        maskable = [i["sizes"] for i in manifest["icons"] if i.get("purpose") == "maskable"]
+        if manifest["name"] != "Vexapeg" or sizes != [16, 32, 48, 64, 128, 192, 256, 512, 512] \
+                or maskable != ["512x512"]:
             raise AssertionError(f"manifest {manifest}")
         for icon in manifest["icons"]:
             got = b.driver.execute_async_script(
@@ -574,12 +817,19 @@ def test_page(ctx):
     finally:
         browser.QuietHandler.refusing = False
         b.close()
-    # Opened as a file the browser will not fetch the WebAssembly: the page says so.
+    # Opened as a file the browser will not fetch the WebAssembly, and a program file that
+    # did not arrive leaves nothing to start: the page says so.
     b = browser.Browser()
     try:
         b.open("file://" + os.path.abspath(os.path.join(ctx.site, "index.html")), wait_first_frame=False)
         b.wait_for("document.getElementById('vx-status').textContent.includes('web server')", 10)
+        b.console()  # what a page opened as a file is refused
+        browser.QuietHandler.missing = {"/vexapeg.js"}
+        b.open(ctx.page(), wait_first_frame=False)
+        b.wait_for("document.getElementById('vx-status').textContent.includes('vexapeg.js')", 10)
+        check_console(b, allowed=("vexapeg.js",))
     finally:
+        browser.QuietHandler.missing = set()
         b.close()
     paths = sorted({p.split("?")[0] for p in browser.QuietHandler.requests})
     unknown = [p for p in paths if not os.path.exists(os.path.join(ctx.site, p.lstrip("/")))]
@@ -590,7 +840,8 @@ def test_page(ctx):
 TESTS = [test_first_frame_and_drag, test_whole_game_by_mouse, test_whole_game_by_touch,
          test_whole_game_by_keyboard, test_bad_input, test_dialogs_and_menus,
          test_dialog_close_boxes, test_menu_by_arrow_keys, test_alt_digit_sets_no_code_peg,
-         test_two_answers_to_one_box, test_half_uploaded_build, test_page]
+         test_two_answers_to_one_box, test_half_uploaded_build, test_page,
+         test_whole_game_by_taps_on_a_phone, test_phone_fit_targets_and_gestures]
 
 
 def main():

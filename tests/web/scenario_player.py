@@ -138,8 +138,9 @@ class Player:
         self.mouse("mouseMoved", x2, y2)
         self.mouse("mouseReleased", x2, y2)
 
-    def play(self, steps, out_dir):
-        """Plays the steps, writing each shot; returns the shot names in order."""
+    def play(self, steps, out_dir, on_shot=None):
+        """Plays the steps, writing each shot and calling on_shot(name) after it; returns the
+        shot names in order."""
         shots = []
         os.makedirs(os.path.join(out_dir, "shots"), exist_ok=True)
         for number, words in steps:
@@ -171,6 +172,8 @@ class Player:
                     parity_compare.write_png(os.path.join(out_dir, "shots", args[0] + ".png"),
                                              parity_compare.Picture(width, height, rgb))
                     shots.append(args[0])
+                    if on_shot:
+                        on_shot(args[0])
                 else:
                     raise ValueError(f"unknown step {' '.join(words)}")
             except (ValueError, TypeError, KeyError) as e:
@@ -179,3 +182,72 @@ class Player:
         with open(os.path.join(out_dir, "shots.txt"), "w") as f:
             f.write("".join(name + "\n" for name in shots))
         return shots
+
+
+class TapPlayer(Player):
+    """Plays a keyboard scenario with a finger's taps alone: a colour key taps that colour in
+    the palette, Backspace the peg in the rightmost filled hole of the active row, R the
+    "Random" button, Alt with a menu's letter and then an item's letter the menu's title and
+    the item. To know where Backspace taps it follows the active row as the game moves it for
+    these keys (the code set or drawn, a row filled, a new game after the box). Pointer steps
+    (a press that slides off a button and clicks nothing) are left out: a finger that only
+    taps makes none."""
+
+    def __init__(self, browser):
+        super().__init__(browser, touch=True)
+        self.row, self.holes, self.menu_open = -1, [0, 0, 0, 0], False
+
+    def tap(self, x, y):
+        self.mouse("mousePressed", x, y)
+        self.mouse("mouseReleased", x, y)
+
+    def tap_element(self, script, what):
+        """A tap at the middle of the element that the script returns."""
+        rect = self.browser.js("const e = (function() {" + script + "})(); if (!e) return null;"
+                               "const r = e.getBoundingClientRect();"
+                               "return [r.left + r.width / 2, r.top + r.height / 2];")
+        if rect is None:
+            raise AssertionError(f"nothing on the page to tap for {what}")
+        for kind, points in (("touchStart", [{"x": rect[0], "y": rect[1], "id": 1}]), ("touchEnd", [])):
+            self.browser.cdp("Input.dispatchTouchEvent", {"type": kind, "touchPoints": points})
+
+    def page_click(self, selector):
+        if selector.startswith(".vx-box"):
+            self.row, self.holes = -1, [0, 0, 0, 0]  # the new game after the box
+        super().page_click(selector)
+
+    def next_row(self):
+        self.row, self.holes = self.row + 1, [0, 0, 0, 0]
+
+    def key(self, keys):
+        *mods, name = keys.split("+")
+        by_letter = ("return [...document.querySelectorAll(%r)].find(e => "
+                     "(e.querySelector('u') || {}).textContent.toLowerCase() === %r);")
+        if mods == ["alt"]:
+            self.tap_element(by_letter % (".vx-menu-title", name), keys)
+            self.browser.wait_for("document.querySelector('.vx-popup')", 5)
+            self.menu_open = True
+        elif self.menu_open:
+            self.tap_element(by_letter % (".vx-popup .vx-item", name), keys)
+            self.menu_open = False
+        elif name == "BackSpace":
+            hole = max(q for q in range(4) if self.holes[q])
+            self.holes[hole] = 0
+            if self.row < 0:
+                self.tap(385 + 50 * hole, 20)
+            else:
+                self.tap(90 + 50 * hole, 70 + 40 * self.row)
+        elif name.lower() == "r":
+            self.tap_element("return document.querySelector('.vx-button');", keys)
+            self.next_row()
+        else:
+            color = int(name[-1])
+            self.tap(36, 70 + 40 * (color - 1))
+            if color not in self.holes and 0 in self.holes:
+                self.holes[self.holes.index(0)] = color
+                if 0 not in self.holes:
+                    self.next_row()
+
+    def play(self, steps, out_dir, on_shot=None):
+        taps = [(n, w) for n, w in steps if w[0] not in ("press", "move", "release", "drag", "click")]
+        return super().play(taps, out_dir, on_shot)

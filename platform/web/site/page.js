@@ -4,41 +4,74 @@
 // that keeps the site for offline play.
 'use strict';
 (function() {
+  // Every text this script shows.
+  const texts = {
+    ended: 'The game has ended. ',
+    playAgain: 'Play again',
+    notLoaded: 'The game could not load.',
+    openedAsFile: 'The game could not load: open it from a web server, not as a file.',
+    programMissing: 'The game could not load: its program (vexapeg.js) did not arrive. Reload the page to try again.'
+  };
   const status = document.getElementById('vx-status');
   const params = new URLSearchParams(window.location.search);
   const tick = params.get('tick');
   window.vexapegPage = {firstFrame: null, ended: null};
 
-  Vexapeg({
-    vexapegRoot: document.getElementById('vexapeg'),
-    preRun: [function(module) {
-      if (tick !== null) module.ENV.VEXAPEG_TICK_COUNT = tick;
-    }],
-    print: function(text) { console.log(text); },
-    printErr: function(text) { console.warn(text); },
-    vexapegFirstFrame: function(presented, painted) {
-      window.vexapegPage.firstFrame = {presented: presented, painted: painted};
-      if (painted !== null) return;
-      status.textContent = '';
-      status.hidden = true;
-    },
-    vexapegEnded: function(code) {
-      window.vexapegPage.ended = code;
-      status.hidden = false;
-      status.textContent = 'The game has ended. ';
-      const again = document.createElement('a');
-      again.href = window.location.href;
-      again.textContent = 'Play again';
-      status.appendChild(again);
-    }
-  }).catch(function(error) {
-    // A page opened as a file cannot fetch its own WebAssembly in Chromium.
+  // vexapeg.js, which defines Vexapeg, runs before this script; a failed load leaves nothing.
+  if (typeof Vexapeg !== 'function') {
     status.hidden = false;
-    status.textContent = window.location.protocol === 'file:'
-      ? 'The game could not load: open it from a web server, not as a file.'
-      : 'The game could not load.';
-    console.error(error);
-  });
+    status.textContent = texts.programMissing;
+    return;
+  }
+
+  // The game starts once the page has shown its own text, so that the program's download never
+  // holds up the page's first paint; a page that paints nothing yet (a tab opened in the
+  // background) starts it a little later all the same.
+  let started = false;
+  const start = function() {
+    if (started) return;
+    started = true;
+    startGame();
+  };
+  if ('PerformanceObserver' in window &&
+      (PerformanceObserver.supportedEntryTypes || []).indexOf('paint') >= 0) {
+    new PerformanceObserver(function(list, observer) {
+      observer.disconnect();
+      start();
+    }).observe({type: 'paint', buffered: true});
+  }
+  setTimeout(start, 250);
+
+  function startGame() {
+    Vexapeg({
+      vexapegRoot: document.getElementById('vexapeg'),
+      preRun: [function(module) {
+        if (tick !== null) module.ENV.VEXAPEG_TICK_COUNT = tick;
+      }],
+      print: function(text) { console.log(text); },
+      printErr: function(text) { console.warn(text); },
+      vexapegFirstFrame: function(presented, painted) {
+        window.vexapegPage.firstFrame = {presented: presented, painted: painted};
+        if (painted !== null) return;
+        status.textContent = '';
+        status.hidden = true;
+      },
+      vexapegEnded: function(code) {
+        window.vexapegPage.ended = code;
+        status.hidden = false;
+        status.textContent = texts.ended;
+        const again = document.createElement('a');
+        again.href = window.location.href;
+        again.textContent = texts.playAgain;
+        status.appendChild(again);
+      }
+    }).catch(function(error) {
+      // A page opened as a file cannot fetch its own WebAssembly in Chromium.
+      status.hidden = false;
+      status.textContent = window.location.protocol === 'file:' ? texts.openedAsFile : texts.notLoaded;
+      console.error(error);
+    });
+  }
 
   if ('serviceWorker' in navigator && params.get('offline') !== 'no') {
     navigator.serviceWorker.register('sw.js').catch(function() {
