@@ -5,13 +5,17 @@
 
 namespace {
 
-// One generator per thread: the game has one thread, and the analyser plays games on several
-// at once, each from its own seed.
 struct Generator {
     std::uint32_t state = 1;
     std::uint64_t draws = 0;
 };
-thread_local Generator generator;
+// The game has one thread and one plain generator. The analyser, which plays games on several
+// threads at once, builds the core with one generator per thread (VEXAPEG_GENERATOR_STORAGE
+// thread_local); its draws cost a little more, so the game keeps the plain one.
+#ifndef VEXAPEG_GENERATOR_STORAGE
+#define VEXAPEG_GENERATOR_STORAGE
+#endif
+VEXAPEG_GENERATOR_STORAGE Generator generator;
 
 // One colour from one value; the 15-bit value is taken modulo 6 without correcting its bias.
 std::int32_t DrawColor() {

@@ -7,8 +7,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <thread>
 #include <vector>
+#ifndef VEXAPEG_SELFPLAY_NO_THREADS
+#include <functional>
+#include <thread>
+#endif
 
 #include "core/candidate_tree.h"
 #include "core/code.h"
@@ -23,12 +26,6 @@ constexpr int kUsageError = 2;
 constexpr int kMaxMoves = 10;
 constexpr std::uint64_t kMaxSeed = 4294967295u;
 constexpr std::uint64_t kMaxJobs = 1024;
-// The browser's build for node has no threads: there the games run on one.
-#ifdef VEXAPEG_SELFPLAY_NO_THREADS
-constexpr bool kThreadsAvailable = false;
-#else
-constexpr bool kThreadsAvailable = true;
-#endif
 
 const char kHelp[] =
     "Usage:\n"
@@ -391,13 +388,34 @@ void MergeSummary(Summary* into, const Summary& part) {
 
 std::uint64_t JobCount(const Options& options, std::uint64_t games) {
     std::uint64_t jobs = options.jobs;
-    if (jobs == 0) {
-        jobs = std::thread::hardware_concurrency();
-    }
-    if (!kThreadsAvailable || jobs == 0) {
-        jobs = 1;
-    }
+#ifdef VEXAPEG_SELFPLAY_NO_THREADS
+    jobs = jobs == 0 ? 1 : jobs;
+#else
+    jobs = jobs == 0 ? std::thread::hardware_concurrency() : jobs;
+#endif
+    jobs = jobs == 0 ? 1 : jobs;
     return jobs < games ? jobs : games;
+}
+
+// Part j of the run on a thread of its own, part 0 on the calling one; without threads, the
+// parts one after another.
+void PlayParts(const Options& options, std::uint64_t games, std::vector<Summary>* parts) {
+    const std::uint64_t jobs = parts->size();
+#ifdef VEXAPEG_SELFPLAY_NO_THREADS
+    for (std::uint64_t j = 0; j < jobs; ++j) {
+        PlayGames(options, games * j / jobs, games * (j + 1) / jobs, &(*parts)[j]);
+    }
+#else
+    std::vector<std::thread> threads;
+    for (std::uint64_t j = 1; j < jobs; ++j) {
+        threads.emplace_back(PlayGames, std::cref(options), games * j / jobs,
+                             games * (j + 1) / jobs, &(*parts)[j]);
+    }
+    PlayGames(options, 0, games / jobs, &(*parts)[0]);
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+#endif
 }
 
 // Every secret of four different colours, in increasing order, with every seed of the range,
@@ -407,15 +425,7 @@ void RunAll(const Options& options) {
     const std::uint64_t jobs = JobCount(options, games);
     std::vector<Summary> parts(jobs);
     const auto start = std::chrono::steady_clock::now();
-    std::vector<std::thread> threads;
-    for (std::uint64_t j = 1; j < jobs; ++j) {
-        threads.emplace_back(PlayGames, std::cref(options), games * j / jobs,
-                             games * (j + 1) / jobs, &parts[j]);
-    }
-    PlayGames(options, 0, games / jobs, &parts[0]);
-    for (std::thread& thread : threads) {
-        thread.join();
-    }
+    PlayParts(options, games, &parts);
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
     Summary summary;
     for (const Summary& part : parts) {
