@@ -252,11 +252,12 @@ struct Player {
 void PlayGame(Player* player, std::uint32_t seed, const Code& secret, bool countRemaining,
               GameRecord* game) {
     SeedRandom(seed);
-    ResetSolver(&player->solver);
-    player->solver.target = secret;
     if (player->expert) {
         ResetExpert(&player->expertState);
         player->expertState.target = secret;
+    } else {
+        ResetSolver(&player->solver);
+        player->solver.target = secret;
     }
     game->moveCount = 0;
     game->solved = false;
