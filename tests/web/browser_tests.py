@@ -163,8 +163,7 @@ def test_whole_game_by_keyboard(ctx):
 
 def test_expert_and_hint(ctx):
     """Expert Computer chosen by its mnemonic, the expert's game and the hint asked with H and
-    from the Help menu, every shot equal to the Linux frame; the hint's box says what the
-    Linux build's says."""
+    from the Help menu, every shot equal to the Linux frame."""
     run = play_in_browser(ctx, "expert_hint", GAME_TICKS)
     compare(run, ctx.linux("expert_hint", GAME_TICKS), run + "-vs-linux")
 
