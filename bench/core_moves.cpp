@@ -1,6 +1,7 @@
 // The computer's moves timed: a first move on a fresh tree, the 52-pass third move of the game
 // from generator state 1, a whole ten-move game, the self-play analyser's per-game workload
-// with its mean move, and the expert's move over every secret.
+// with its mean move, the expert's move over every secret, and the player's hint at its dearest,
+// before any row (every code fits).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -10,6 +11,7 @@
 #include "core/code_list.h"
 #include "core/expert_player.h"
 #include "core/guess_selection.h"
+#include "core/hint.h"
 
 namespace {
 
@@ -133,5 +135,12 @@ void BM_ExpertMove(benchmark::State& bench) {
         static_cast<double>(moves), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_ExpertMove)->Unit(benchmark::kMicrosecond);
+
+void BM_HintBeforeAnyRow(benchmark::State& bench) {
+    for (auto _ : bench) {
+        benchmark::DoNotOptimize(ComputeHint(nullptr, nullptr, 0));
+    }
+}
+BENCHMARK(BM_HintBeforeAnyRow)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
