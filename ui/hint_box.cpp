@@ -3,8 +3,7 @@
 // their string ids, ready for a string table.
 #include "ui/hint_box.h"
 
-#include <cstdio>
-#include <string>
+#include <cstddef>
 
 #include "core/game_state.h"
 #include "core/hint.h"
@@ -40,29 +39,63 @@ const char* Text(UINT id) {
     return "";
 }
 
-// "1 red, 2 yellow, 3 green, 4 cyan": each hole's colour number and name, hole 0 first.
-std::string DescribeCode(const Code& code) {
-    std::string text;
-    for (int hole = 0; hole < 4; ++hole) {
-        if (hole > 0) {
-            text += ", ";
-        }
-        text += std::to_string(code[hole]) + " " + Text(IDS_COLOUR_NAME_1 + code[hole] - 1);
+// The box's text, built in place: long enough for every text of the hint, cut short (and
+// still ended) rather than overrun.
+struct HintText {
+    char text[256];
+    std::size_t length;
+};
+
+void Append(HintText* out, const char* text) {
+    for (; *text != '\0' && out->length + 1 < sizeof out->text; ++text) {
+        out->text[out->length++] = *text;
     }
-    return text;
+    out->text[out->length] = '\0';
 }
 
-std::string HintText(const Hint& hint, int scoredRows) {
-    const std::string guess = DescribeCode(hint.suggestion);
-    char text[256];
-    if (scoredRows == 0) {
-        std::snprintf(text, sizeof text, Text(IDS_HINT_ALL_FIT), guess.c_str());
-    } else if (hint.fitting == 1) {
-        std::snprintf(text, sizeof text, Text(IDS_HINT_ONE_FITS), guess.c_str());
-    } else {
-        std::snprintf(text, sizeof text, Text(IDS_HINT_MANY_FIT), hint.fitting, guess.c_str());
+// A whole number from 0 up in decimal digits.
+void AppendDecimal(HintText* out, int value) {
+    char digits[12];
+    int first = static_cast<int>(sizeof digits) - 1;
+    digits[first] = '\0';
+    do {
+        digits[--first] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    } while (value > 0 && first > 0);
+    Append(out, digits + first);
+}
+
+// "1 red, 2 yellow, 3 green, 4 cyan": each hole's colour number and name, hole 0 first.
+void AppendCode(HintText* out, const Code& code) {
+    for (int hole = 0; hole < 4; ++hole) {
+        Append(out, hole > 0 ? ", " : "");
+        AppendDecimal(out, code[hole]);
+        Append(out, " ");
+        Append(out, Text(IDS_COLOUR_NAME_1 + code[hole] - 1));
     }
-    return text;
+}
+
+// The pattern with its %d replaced by the count and its %s by the suggestion; a string
+// table's texts keep the same two marks. Written out here rather than with snprintf, whose
+// formatting of every kind of number would weigh on the page.
+void FillHintText(HintText* out, const Hint& hint, int scoredRows) {
+    const char* pattern = Text(scoredRows == 0     ? IDS_HINT_ALL_FIT
+                               : hint.fitting == 1 ? IDS_HINT_ONE_FITS
+                                                   : IDS_HINT_MANY_FIT);
+    out->length = 0;
+    out->text[0] = '\0';
+    for (const char* p = pattern; *p != '\0'; ++p) {
+        if (p[0] == '%' && p[1] == 'd') {
+            AppendDecimal(out, hint.fitting);
+            ++p;
+        } else if (p[0] == '%' && p[1] == 's') {
+            AppendCode(out, hint.suggestion);
+            ++p;
+        } else {
+            const char one[2] = {*p, '\0'};
+            Append(out, one);
+        }
+    }
 }
 
 }  // namespace
@@ -89,6 +122,7 @@ void ShowHint(HWND main) {
         guesses[r] = game->playerRows[r]->holes;
         feedbacks[r] = game->playerRows[r]->feedback;
     }
-    const std::string text = HintText(ComputeHint(guesses, feedbacks, rows), rows);
-    MessageBoxA(main, text.c_str(), Text(IDS_HINT_CAPTION), MB_OK | MB_ICONINFORMATION);
+    HintText text;
+    FillHintText(&text, ComputeHint(guesses, feedbacks, rows), rows);
+    MessageBoxA(main, text.text, Text(IDS_HINT_CAPTION), MB_OK | MB_ICONINFORMATION);
 }
