@@ -168,8 +168,8 @@ TEST_F(CommandsTest, ExpertComputerActsFromTheNextGameAndIsGreyWithoutTheCompute
     const Step steps[] = {
         {IDM_EXPERT_COMPUTER, true, MF_CHECKED, false},
         {IDM_NEW_GAME, true, MF_CHECKED, true},
-        {IDM_PLAY_VS_COMPUTER, true, MF_CHECKED | MF_GRAYED, true},
-        {IDM_EXPERT_COMPUTER, true, MF_CHECKED | MF_GRAYED, true},  // grey: not chosen
+        {IDM_PLAY_VS_COMPUTER, true, MF_CHECKED | MF_GRAYED, false},  // no computer plays
+        {IDM_EXPERT_COMPUTER, true, MF_CHECKED | MF_GRAYED, false},   // grey: not chosen
         {IDM_PLAY_VS_COMPUTER, true, MF_CHECKED, true},
         {IDM_EXPERT_COMPUTER, false, MF_UNCHECKED, true},
         {IDM_NEW_GAME, false, MF_UNCHECKED, false},
