@@ -119,11 +119,17 @@ public:
             int bound;
             int guess;
         };
+        std::vector<int> members;
+        for (int s = 0; s < kSecrets; ++s) {
+            if (set[s]) {
+                members.push_back(s);
+            }
+        }
         std::vector<Option> options;
         for (int g = 0; g < kSecrets; ++g) {
             std::array<int, 21> sizes = {};
-            for (int s = 0; s < kSecrets; ++s) {
-                sizes[score_[g][s]] += set[s];
+            for (int s : members) {
+                ++sizes[score_[g][s]];
             }
             int bound = size;
             for (int kind = 0; kind < 20; ++kind) {
@@ -143,8 +149,8 @@ public:
                 break;
             }
             std::array<Mask, 20> classes;
-            for (int s = 0; s < kSecrets; ++s) {
-                if (set[s] && score_[option.guess][s] < 20) {
+            for (int s : members) {
+                if (score_[option.guess][s] < 20) {
                     classes[score_[option.guess][s]].set(s);
                 }
             }
