@@ -1,12 +1,17 @@
 // The computer's moves timed: a first move on a fresh tree, the 52-pass third move of the game
-// from generator state 1, a whole ten-move game, and the self-play analyser's per-game workload.
+// from generator state 1, a whole ten-move game, the self-play analyser's per-game workload
+// with its mean move, the expert's move over every secret, and the player's hint at its dearest,
+// before any row (every code fits).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 
 #include "core/candidate_tree.h"
 #include "core/code.h"
+#include "core/code_list.h"
+#include "core/expert_player.h"
 #include "core/guess_selection.h"
+#include "core/hint.h"
 
 namespace {
 
@@ -96,7 +101,46 @@ void BM_SelfPlayGame(benchmark::State& bench) {
     }
     bench.counters["moves_per_game"] =
         benchmark::Counter(static_cast<double>(moves) / static_cast<double>(bench.iterations()));
+    // The mean move, ResetSolver's share included: seconds per move.
+    bench.counters["per_move"] = benchmark::Counter(
+        static_cast<double>(moves), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_SelfPlayGame)->Unit(benchmark::kMicrosecond);
+
+// The expert's moves: each iteration one game, secrets in turn, under the renaming that seed 1
+// draws; per_move is the time of one move.
+void BM_ExpertMove(benchmark::State& bench) {
+    SeedRandom(1);
+    ExpertState expert = {};
+    ResetExpert(&expert);
+    const ExpertRenaming renaming = expert.renaming;
+    std::int32_t next = 0;
+    std::int64_t moves = 0;
+    for (auto _ : bench) {
+        ResetExpertWith(&expert, renaming);
+        expert.target = DistinctCodes()[next];
+        next = (next + 1) % kCodeCount;
+        for (int m = 0; m < 10; ++m) {
+            ++moves;
+            const ComputerMove move = MakeExpertGuess(&expert);
+            benchmark::DoNotOptimize(move);
+            if (IsFourBlacks(move.feedback)) {
+                break;
+            }
+        }
+    }
+    bench.counters["moves_per_game"] =
+        benchmark::Counter(static_cast<double>(moves) / static_cast<double>(bench.iterations()));
+    bench.counters["per_move"] = benchmark::Counter(
+        static_cast<double>(moves), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_ExpertMove)->Unit(benchmark::kMicrosecond);
+
+void BM_HintBeforeAnyRow(benchmark::State& bench) {
+    for (auto _ : bench) {
+        benchmark::DoNotOptimize(ComputeHint(nullptr, nullptr, 0));
+    }
+}
+BENCHMARK(BM_HintBeforeAnyRow)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -5,8 +5,17 @@
 
 namespace {
 
-std::uint32_t generatorState = 1;
-std::uint64_t drawCount = 0;
+struct Generator {
+    std::uint32_t state = 1;
+    std::uint64_t draws = 0;
+};
+// The game has one thread and one plain generator. The analyser, which plays games on several
+// threads at once, builds the core with one generator per thread (VEXAPEG_GENERATOR_STORAGE
+// thread_local); its draws cost a little more, so the game keeps the plain one.
+#ifndef VEXAPEG_GENERATOR_STORAGE
+#define VEXAPEG_GENERATOR_STORAGE
+#endif
+VEXAPEG_GENERATOR_STORAGE Generator generator;
 
 // One colour from one value; the 15-bit value is taken modulo 6 without correcting its bias.
 std::int32_t DrawColor() {
@@ -50,18 +59,19 @@ bool IsFourBlacks(const Feedback& feedback) {
 }
 
 void SeedRandom(std::uint32_t seed) {
-    generatorState = seed;
+    generator.state = seed;
 }
 
 std::int32_t NextRandom() {
     // Unsigned arithmetic wraps modulo 2^32 by definition.
-    generatorState = generatorState * 214013u + 2531011u;
-    ++drawCount;
-    return static_cast<std::int32_t>((generatorState >> 16) & 32767u);
+    Generator& g = generator;
+    g.state = g.state * 214013u + 2531011u;
+    ++g.draws;
+    return static_cast<std::int32_t>((g.state >> 16) & 32767u);
 }
 
 std::uint64_t RandomDrawCount() {
-    return drawCount;
+    return generator.draws;
 }
 
 void DrawRandomCode(Code& code) {

@@ -25,9 +25,12 @@ std::int32_t CountPegs(const Feedback& feedback, std::int32_t value);
 bool IsFourBlacks(const Feedback& feedback);
 
 // The generator: state = state * 214013 + 2531011 (mod 2^32); returns bits 16..30 (0..32767).
+// One state for the program, 1 until seeded; in the analyser's build of the core, one per
+// thread.
 void SeedRandom(std::uint32_t seed);
 std::int32_t NextRandom();
-// Values drawn since the program started; the analyser and the tests measure moves with it.
+// Values drawn since the program (or the thread) started; the analyser and the tests measure
+// moves with it.
 std::uint64_t RandomDrawCount();
 
 // Draws four different colours, hole by hole, redrawing only the hole at hand on a repeat.

@@ -58,6 +58,7 @@ Code UnpackCode(std::uintptr_t wParam, std::intptr_t lParam) {
 void InitGameOptions(GameState* game) {
     game->playVsComputer = true;
     game->autoRandomCode = false;
+    game->expertComputer = false;
 }
 
 void AllocateRowStates(GameState* game) {
@@ -157,7 +158,9 @@ void StartNewGame(GameState* game, const TurnPort* port) {
     game->codeSettingRow->holes = {0, 0, 0, 0};
     MakePaletteAvailable(game);
     game->gameOver = false;
-    Send(port, TurnReceiver::ComputerRow, 0, UM_NEW_GAME);
+    // The expert plays only against a player, and draws its renaming only then.
+    const bool expertPlays = game->expertComputer && game->playVsComputer;
+    port->send(port->context, TurnReceiver::ComputerRow, 0, UM_NEW_GAME, expertPlays ? 1u : 0u, 0);
     game->currentRow = -1;
     if (game->playVsComputer) {
         SendActivate(port, TurnReceiver::CodeSettingRow, 0, Code{0, 0, 0, 0});

@@ -18,7 +18,8 @@ constexpr std::uint32_t UM_SCORE_ROW = 1030;        // to a board row
 constexpr std::uint32_t UM_GAME_OVER = 1030;        // to main
 constexpr std::uint32_t UM_PICK_UP_PEG = 1031;      // to main, colour and point
 constexpr std::uint32_t UM_COMPUTER_GUESS = 1032;   // to a computer row
-constexpr std::uint32_t UM_NEW_GAME = 1033;         // to main, or to computer row 0
+constexpr std::uint32_t UM_NEW_GAME = 1033;         // to main, or to computer row 0 (wParam 1:
+                                                    // the expert plays)
 constexpr std::uint32_t UM_PLAYER_CODE_SET = 1034;  // to main, with a packed Code
 constexpr std::uint32_t UM_SET_BACKBUFFER = 1035;   // to row 0 of each row class
 
@@ -42,6 +43,7 @@ struct GameState {
     std::int32_t currentRow;  // -1 code setting, 0..9 active row, 10 after the tenth row
     bool playVsComputer;
     bool autoRandomCode;
+    bool expertComputer;  // the option; the computer rows learn it at each new game
     bool gameOver;
     bool paletteAvailable[6];  // entry c-1 for colour c
     std::int32_t dragColor;
@@ -73,7 +75,8 @@ Code UnpackCode(std::uintptr_t wParam, std::intptr_t lParam);
 
 // Start of the first game, in three calls that the main window's creation makes among its own
 // work; between them it seeds the generator and draws the computer's code with SeedRandom and
-// DrawRandomCode. Options to their start values (computer on, automatic random code off).
+// DrawRandomCode. Options to their start values (computer on, automatic random code and the
+// expert off).
 void InitGameOptions(GameState* game);
 // Allocates the 21 zeroed records (a failed allocation ends the program with a message) and
 // makes all six palette colours available.

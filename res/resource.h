@@ -12,6 +12,21 @@
 #define IDM_AUTO_RANDOM_CODE 40005
 #define IDM_HOW_TO_PLAY 40006
 #define IDM_SHOW_COLOUR_NUMBERS 40007
+#define IDM_EXPERT_COMPUTER 40008
+#define IDM_HINT 40009
+
+// Texts the code shows: the hint's box, and the colour names it writes guesses with (colour c
+// is IDS_COLOUR_NAME_1 + c - 1).
+#define IDS_HINT_CAPTION 200
+#define IDS_HINT_ALL_FIT 201
+#define IDS_HINT_MANY_FIT 202
+#define IDS_HINT_ONE_FITS 203
+#define IDS_COLOUR_NAME_1 211
+#define IDS_COLOUR_NAME_2 212
+#define IDS_COLOUR_NAME_3 213
+#define IDS_COLOUR_NAME_4 214
+#define IDS_COLOUR_NAME_5 215
+#define IDS_COLOUR_NAME_6 216
 
 // Peg bitmap of colour c is IDB_PEG1 + c - 1.
 #define IDB_PEG1 111

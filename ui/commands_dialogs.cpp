@@ -1,11 +1,12 @@
-// The menu commands: New Game, Exit, the three options with their check marks, the two modal
-// information dialogs, and the Random command, which belongs to the turn flow. Unknown
-// command ids do nothing.
+// The menu commands: New Game, Exit, the four options with their check marks, the two modal
+// information dialogs, the hint, and the Random command, which belongs to the turn flow.
+// Unknown command ids do nothing.
 #include "ui/commands_dialogs.h"
 
 #include "core/game_state.h"
 #include "res/resource.h"
 #include "ui/colour_numbers.h"
+#include "ui/hint_box.h"
 #include "ui/keyboard_play.h"
 #include "ui/main_state.h"
 
@@ -16,15 +17,17 @@ UINT CheckState(bool on) {
 }
 
 // Ends the game in progress and starts one in the new mode, with the window resized to show
-// or hide the computer's board. Automatic Random Code keeps its value and check mark.
+// or hide the computer's board. Automatic Random Code and Expert Computer keep their values
+// and check marks, greyed while the computer is off.
 void TogglePlayVsComputer(HWND main) {
     GameState* game = MainGame();
     game->playVsComputer = !game->playVsComputer;
     PlaceMainWindow(main, game->playVsComputer);
     HMENU menu = GetMenu(main);
     CheckMenuItem(menu, IDM_PLAY_VS_COMPUTER, CheckState(game->playVsComputer));
-    EnableMenuItem(menu, IDM_AUTO_RANDOM_CODE,
-                   MF_BYCOMMAND | (game->playVsComputer ? MF_ENABLED : MF_GRAYED));
+    const UINT computerOptions = MF_BYCOMMAND | (game->playVsComputer ? MF_ENABLED : MF_GRAYED);
+    EnableMenuItem(menu, IDM_AUTO_RANDOM_CODE, computerOptions);
+    EnableMenuItem(menu, IDM_EXPERT_COMPUTER, computerOptions);
     SendMessageA(main, UM_NEW_GAME, 0, 0);
 }
 
@@ -33,6 +36,13 @@ void ToggleAutoRandomCode(HWND main) {
     GameState* game = MainGame();
     game->autoRandomCode = !game->autoRandomCode;
     CheckMenuItem(GetMenu(main), IDM_AUTO_RANDOM_CODE, CheckState(game->autoRandomCode));
+}
+
+// Like Automatic Random Code: the computer of the next new game.
+void ToggleExpertComputer(HWND main) {
+    GameState* game = MainGame();
+    game->expertComputer = !game->expertComputer;
+    CheckMenuItem(GetMenu(main), IDM_EXPERT_COMPUTER, CheckState(game->expertComputer));
 }
 
 void RunInfoDialog(HWND main, int templateId) {
@@ -57,6 +67,12 @@ void OnCommand(HWND main, WPARAM wParam) {
             break;
         case IDM_AUTO_RANDOM_CODE:
             ToggleAutoRandomCode(main);
+            break;
+        case IDM_EXPERT_COMPUTER:
+            ToggleExpertComputer(main);
+            break;
+        case IDM_HINT:
+            ShowHint(main);
             break;
         case IDM_HOW_TO_PLAY:
             RunInfoDialog(main, IDD_HOW_TO_PLAY);

@@ -1,6 +1,6 @@
-// The main window's menu commands and the Random button's command, and the one dialog
-// procedure of the About and How To Play dialogs. The two options keep their menu check
-// marks (and the grey state of Automatic Random Code) in step with GameState.
+// The main window's menu commands (the hint among them) and the Random button's command, and
+// the one dialog procedure of the About and How To Play dialogs. The options keep their menu
+// check marks (and the grey state of the computer's two) in step with GameState.
 #pragma once
 
 #include <windows.h>

@@ -1,6 +1,7 @@
 // The computer row window: the class objects and the candidate tree made with the first
-// window, the row image made at the first paint, the computer's move in a row, the solver's
-// reset at each new game, and the release of every class object exactly once.
+// window, the row image made at the first paint, the computer's move in a row (the standard
+// solver's or the expert's), the reset at each new game, and the release of every class object
+// exactly once.
 #include "ui/computer_row_window.h"
 
 #include "core/candidate_tree.h"
@@ -64,12 +65,24 @@ void OnPaint(HWND row) {
 void OnActivate(HWND row, WPARAM wParam, LPARAM lParam) {
     RowRecord(row)->active = 1;
     computerClass.solver.target = UnpackCode(wParam, lParam);
+    computerClass.expert.target = computerClass.solver.target;
+}
+
+// The standard solver starts afresh in every game; the expert, chosen for this game, draws its
+// renaming too, after the game's code.
+void OnNewGame(WPARAM expert) {
+    ResetSolver(&computerClass.solver);
+    computerClass.expertPlays = expert != 0;
+    if (computerClass.expertPlays) {
+        ResetExpert(&computerClass.expert);
+    }
 }
 
 // The move: guess, score against the player's code and prune, all in the core; then the row
 // shows it and reports a win before it goes inactive.
 void OnComputerGuess(HWND row) {
-    ComputerMove move = MakeComputerGuess(&computerClass.solver);
+    ComputerMove move = computerClass.expertPlays ? MakeExpertGuess(&computerClass.expert)
+                                                  : MakeComputerGuess(&computerClass.solver);
     RowState* record = RowRecord(row);
     record->holes = move.guess;
     record->feedback = move.feedback;
@@ -112,7 +125,7 @@ LRESULT CALLBACK ComputerRowWindowProc(HWND row, UINT message, WPARAM wParam, LP
             OnComputerGuess(row);
             return 0;
         case UM_NEW_GAME:
-            ResetSolver(&computerClass.solver);
+            OnNewGame(wParam);
             return 0;
         case UM_SET_BACKBUFFER:
             computerClass.backBuffer = reinterpret_cast<HDC>(lParam);

@@ -5,11 +5,14 @@
 
 #include <windows.h>
 
+#include "core/expert_player.h"
 #include "core/guess_selection.h"
 
 // One set for all ten windows of the class.
 struct ComputerRowClassState {
     SolverState solver;  // the candidate tree is owned here
+    ExpertState expert;
+    bool expertPlays;  // in this game, as the last UM_NEW_GAME said
     HDC backBuffer;      // the main window's; null until UM_SET_BACKBUFFER
     HPEN whitePen;
     HPEN blackPen;

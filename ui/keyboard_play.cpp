@@ -4,6 +4,7 @@
 #include "ui/keyboard_play.h"
 
 #include "core/game_state.h"
+#include "res/resource.h"
 #include "ui/layout.h"
 #include "ui/main_state.h"
 
@@ -106,6 +107,8 @@ void OnBoardKey(HWND main, WPARAM virtualKey) {
         PlaceColor(main, color);
     } else if (virtualKey == VK_BACK) {
         TakeBackLastPeg(main);
+    } else if (virtualKey == 'H') {
+        SendMessageA(main, WM_COMMAND, MAKEWPARAM(IDM_HINT, 0), 0);
     } else if (virtualKey == 'R' && game->currentRow == -1) {
         SendMessageA(main, WM_COMMAND, MAKEWPARAM(IDC_RANDOM, BN_CLICKED),
                      reinterpret_cast<LPARAM>(w->randomButton));

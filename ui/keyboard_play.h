@@ -1,6 +1,7 @@
 // Playing with the keyboard: keys 1 to 6 (top row or keypad) put that colour into the leftmost
 // empty hole of the active row, Backspace takes the peg of its rightmost filled hole back to
-// the palette, and R is the Random command while the player's code is being set. Each key
+// the palette, R is the Random command while the player's code is being set, and H asks for
+// the hint. Each key
 // sends the mouse messages of the drag and drop it stands for, so the same window procedures
 // do the rest.
 #pragma once

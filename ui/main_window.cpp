@@ -12,6 +12,7 @@
 #include "ui/computer_row_window.h"
 #include "ui/dragging.h"
 #include "ui/drawing.h"
+#include "ui/hint_box.h"
 #include "ui/keyboard_play.h"
 #include "ui/layout.h"
 
@@ -283,21 +284,25 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
             return 0;
         case UM_ADVANCE_ROW:
             AdvanceRow(&game, &mainWindow.port);
+            UpdateHintItem(window);
             return 0;
         case UM_COLOR_PLACED:
             MarkColorPlaced(&game, static_cast<std::int32_t>(wParam));
             return 0;
         case UM_GAME_OVER:
             MarkGameOver(&game);
+            UpdateHintItem(window);
             return 0;
         case UM_PICK_UP_PEG:
             OnPickUpPeg(window, wParam, lParam);
             return 0;
         case UM_NEW_GAME:
             StartNewGame(&game, &mainWindow.port);
+            UpdateHintItem(window);
             return 0;
         case UM_PLAYER_CODE_SET:
             SetPlayerCode(&game, &mainWindow.port, wParam, lParam);
+            UpdateHintItem(window);
             return 0;
     }
     return DefWindowProcA(window, message, wParam, lParam);

@@ -33,6 +33,10 @@ void add_command(TopLevelWindow* window, QWidget* container, const PlatformMenuI
     QObject::connect(action, &QAction::triggered, window, [window, entry] {
         // Qt has just toggled a checkable action by itself; the HMENU says what it shows.
         refresh_action(window, entry);
+        // Win32's menu loop ends with the choice: the keys that follow go to the window, not
+        // to the bar's mnemonics, which a bar opened with Alt would otherwise keep taking.
+        if (window->client())
+            window->client()->setFocus(Qt::OtherFocusReason);
         PlatformMenuCommand(window->hwnd(), entry.id);
     });
 }

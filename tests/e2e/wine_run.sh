@@ -114,10 +114,11 @@ show_on_failure "$out/wineboot.log" "Wine's start"
 open_wine_prefix "$out/wineboot.log" || fail "Wine did not start"
 echo "windows: Wine's first start took $wine_boot_seconds s"
 
-# The computer opponent must play the same games on both builds: the same seeds give the same
-# guesses, passes and draws. The speed line is left out.
+# The computer opponents, standard and expert, must play the same games on both builds: the
+# same seeds give the same guesses, passes and draws. The speed line is left out.
 selfplay_games() {
-    "$@" --all --seeds 3 && "$@" --seed 4000000000 --secret 6152
+    "$@" --all --seeds 3 && "$@" --seed 4000000000 --secret 6152 &&
+        "$@" --computer expert --all --seeds 2 --jobs 3 && "$@" --computer expert --seed 9 --secret 3514
 }
 if [ -n "$win_selfplay" ] && [ -n "$linux_selfplay" ]; then
     selfplay_games wine "$win_selfplay" >"$out/selfplay-windows.raw" \

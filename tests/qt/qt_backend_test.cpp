@@ -322,6 +322,19 @@ TEST_F(QtBackendTest, MnemonicsOpenTheMenuFromTheKeyboard) {
     SettleQt();
     ASSERT_EQ(Logged(WM_COMMAND).size(), 1u);
     EXPECT_EQ(LOWORD(Logged(WM_COMMAND)[0].wParam), IDM_DEMO_PING);
+    // The choice ends the menu's keyboard mode, as Win32's menu loop ends: a letter typed next
+    // is the window's key, not the bar's mnemonic.
+    Demo().log.clear();
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QTest::keyClick(focus, Qt::Key_F);
+    SettleQt();
+    EXPECT_FALSE(file->isVisible());
+    bool keyDown = false;
+    for (const DemoMessage& m : Demo().log) {
+        keyDown = keyDown || (m.message == WM_KEYDOWN && m.wParam == 'F');
+    }
+    EXPECT_TRUE(keyDown) << "F went to the menu bar";
 }
 
 TEST_F(QtBackendTest, KeysBecomeWin32KeyMessagesForTheFocusWindow) {

@@ -3,10 +3,11 @@
 # more than ALLOWED_KIB. Arguments: PEAK_RSS, SELFPLAY, SMALL, LARGE, ALLOWED_KIB. Two runs of
 # the same program differ by up to about 150 KiB (where the loader and the C library land),
 # so the allowance sits above that and the larger run is long enough for a leak of a few
-# bytes a game to exceed it.
+# bytes a game to exceed it. One thread plays all games: each thread has a heap of its own,
+# whose growth would depend on how the games fell to the threads.
 function(measure seeds out)
     execute_process(
-        COMMAND ${PEAK_RSS} ${SELFPLAY} --all --seeds ${seeds}
+        COMMAND ${PEAK_RSS} ${SELFPLAY} --all --seeds ${seeds} --jobs 1
         OUTPUT_VARIABLE report ERROR_VARIABLE measured RESULT_VARIABLE status)
     if(NOT status EQUAL 0)
         message(FATAL_ERROR "vexapeg-selfplay --all --seeds ${seeds} failed (${status}): ${measured}")

@@ -7,9 +7,11 @@
 #include <gtest/gtest.h>
 
 #include "core/code.h"
+#include "core/expert_player.h"
 #include "platform/backend.h"
 #include "res/resource.h"
 #include "tests/ui/ui_test_support.h"
+#include "ui/computer_row_window.h"
 
 namespace {
 
@@ -56,6 +58,8 @@ TEST(StartUp, FirstFrameIsComposedDuringCreation) {
     EXPECT_FALSE(MainGame()->autoRandomCode);
     EXPECT_EQ(TestNullMenuItemState(window, IDM_PLAY_VS_COMPUTER), UINT{MF_CHECKED});
     EXPECT_EQ(TestNullMenuItemState(window, IDM_AUTO_RANDOM_CODE), UINT{0});
+    EXPECT_FALSE(MainGame()->expertComputer);
+    EXPECT_EQ(TestNullMenuItemState(window, IDM_EXPERT_COMPUTER), UINT{0});
     TestResetPlatform();
 }
 
@@ -150,6 +154,59 @@ TEST_F(CommandsTest, AutomaticRandomCodeActsFromTheNextGameAndIsGreyWithoutTheCo
     EXPECT_EQ(TestNullMenuItemState(main_, IDM_AUTO_RANDOM_CODE), UINT{MF_UNCHECKED});
     TestChooseMenu(main_, IDM_NEW_GAME);
     EXPECT_EQ(Game().currentRow, -1);
+}
+
+// Expert Computer, step by step: its flag, check mark and grey state, and which computer plays
+// the game in progress (the option acts from the next new game only).
+TEST_F(CommandsTest, ExpertComputerActsFromTheNextGameAndIsGreyWithoutTheComputer) {
+    struct Step {
+        UINT command;
+        bool flag;
+        UINT state;
+        bool expertPlays;
+    };
+    const Step steps[] = {
+        {IDM_EXPERT_COMPUTER, true, MF_CHECKED, false},
+        {IDM_NEW_GAME, true, MF_CHECKED, true},
+        {IDM_PLAY_VS_COMPUTER, true, MF_CHECKED | MF_GRAYED, false},  // no computer plays
+        {IDM_EXPERT_COMPUTER, true, MF_CHECKED | MF_GRAYED, false},   // grey: not chosen
+        {IDM_PLAY_VS_COMPUTER, true, MF_CHECKED, true},
+        {IDM_EXPERT_COMPUTER, false, MF_UNCHECKED, true},
+        {IDM_NEW_GAME, false, MF_UNCHECKED, false},
+    };
+    int step = 0;
+    for (const Step& s : steps) {
+        SCOPED_TRACE("step " + std::to_string(step++));
+        TestChooseMenu(main_, s.command);
+        EXPECT_EQ(Game().expertComputer, s.flag);
+        EXPECT_EQ(TestNullMenuItemState(main_, IDM_EXPERT_COMPUTER), s.state);
+        EXPECT_EQ(ComputerRowClass().expertPlays, s.expertPlays);
+    }
+}
+
+// The expert's game: its renaming drawn right after the new game's code, then its guesses.
+TEST_F(CommandsTest, TheExpertPlaysTheNextGameWithItsRenamingFromTheGame) {
+    TestChooseMenu(main_, IDM_EXPERT_COMPUTER);
+    TestChooseMenu(main_, IDM_NEW_GAME);
+    ClickRandom();
+    SeedRandom(ticks_);
+    Code code;
+    DrawRandomCode(code);  // the first game's computer code
+    DrawRandomCode(code);  // the new game's
+    ExpertState expert = {};
+    ResetExpert(&expert);
+    DrawRandomCode(code);  // the player's, from Random
+    EXPECT_EQ(Game().playerCode, code);
+    expert.target = code;
+    for (int row = 0; row < 2 && !Game().gameOver; ++row) {
+        PlayRow(NonWinningGuess(Game().computerCode, row));
+        const ComputerMove move = MakeExpertGuess(&expert);
+        EXPECT_EQ(ComputerRow(row).holes, move.guess) << "row " << row;
+        EXPECT_EQ(ComputerRow(row).feedback, move.feedback) << "row " << row;
+        if (IsFourBlacks(move.feedback)) {
+            break;
+        }
+    }
 }
 
 TEST_F(CommandsTest, NewGameKeepsOptionsAndMarkerAndDrawsWithoutReseeding) {

@@ -163,6 +163,13 @@ def test_whole_game_by_keyboard(ctx):
         compare(run, ctx.linux("keyboard_game", GAME_TICKS), run + "-vs-linux")
 
 
+def test_expert_and_hint(ctx):
+    """Expert Computer chosen by its mnemonic, the expert's game and the hint asked with H and
+    from the Help menu, every shot equal to the Linux frame."""
+    run = play_in_browser(ctx, "expert_hint", GAME_TICKS)
+    compare(run, ctx.linux("expert_hint", GAME_TICKS), run + "-vs-linux")
+
+
 def expect_canvas(ctx, b, expected, what):
     width, height, rgb = b.canvas()
     got = parity_compare.Picture(width, height, rgb)
@@ -838,10 +845,10 @@ def test_page(ctx):
 
 
 TESTS = [test_first_frame_and_drag, test_whole_game_by_mouse, test_whole_game_by_touch,
-         test_whole_game_by_keyboard, test_bad_input, test_dialogs_and_menus,
-         test_dialog_close_boxes, test_menu_by_arrow_keys, test_alt_digit_sets_no_code_peg,
-         test_two_answers_to_one_box, test_half_uploaded_build, test_page,
-         test_whole_game_by_taps_on_a_phone, test_phone_fit_targets_and_gestures]
+         test_whole_game_by_keyboard, test_expert_and_hint, test_bad_input,
+         test_dialogs_and_menus, test_dialog_close_boxes, test_menu_by_arrow_keys,
+         test_alt_digit_sets_no_code_peg, test_two_answers_to_one_box, test_half_uploaded_build,
+         test_page, test_whole_game_by_taps_on_a_phone, test_phone_fit_targets_and_gestures]
 
 
 def main():

@@ -28,6 +28,8 @@ compare() {
 
 compare all-20-seeds --all --seeds 20 --seed0 1
 compare seed1-secret1234 --seed 1 --secret 1234
+compare expert-all --computer expert --all --seeds 3 --jobs 2
+compare expert-single --computer expert --seed 9 --secret 3514
 compare seed-max --seed 4294967295 --secret 6543
 compare seed0 --seed 0 --secret 2461
 compare bad-secret --seed 1 --secret 1123
