@@ -8,7 +8,7 @@
 #include "core/game_state.h"
 #include "core/hint.h"
 #include "res/resource.h"
-#include "ui/main_window.h"
+#include "ui/main_state.h"
 
 namespace {
 
