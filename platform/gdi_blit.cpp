@@ -492,6 +492,22 @@ bool completes_pending_mask(const Blit& blit) {
            colour_source(*blit.source, b, blit.conversion).pixels != nullptr;
 }
 
+// (D AND NOT mask) OR peg over `rows` rows of `count` pixels. Built also for AVX2 where the
+// processor has it, which the C library's memcpy and memcmp use as well.
+#if defined(__x86_64__) && defined(__linux__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+void mask_then_peg(std::uint32_t* to, std::ptrdiff_t stride, ColourSource mask, ColourSource peg,
+                   int count, int rows) {
+    const std::uint32_t* maskRow = mask.pixels;
+    const std::uint32_t* pegRow = peg.pixels;
+    for (int j = 0; j < rows; ++j, to += stride, maskRow += mask.stride, pegRow += peg.stride) {
+        for (int i = 0; i < count; ++i) {
+            to[i] = (to[i] & ~maskRow[i] & 0xFFFFFFu) | pegRow[i];
+        }
+    }
+}
+
 // Both blits of the pair as one pass; `peg` is the second.
 void write_masked_peg(const Blit& peg) {
     const Blit& mask = pendingMask;
@@ -504,14 +520,8 @@ void write_masked_peg(const Blit& peg) {
     remember_blit(mask);
     const ColourSource m = colour_source(*mask.source, mask.region, mask.conversion);
     const ColourSource p = colour_source(*peg.source, r, peg.conversion);
-    std::uint32_t* to = &dest.pixels[static_cast<std::size_t>(r.destY) * dest.stride + r.destX];
-    const std::uint32_t* maskRow = m.pixels;
-    const std::uint32_t* pegRow = p.pixels;
-    for (int j = 0; j < r.rows; ++j, to += dest.stride, maskRow += m.stride, pegRow += p.stride) {
-        for (int i = 0; i < r.count; ++i) {
-            to[i] = (to[i] & ~maskRow[i] & 0xFFFFFFu) | pegRow[i];
-        }
-    }
+    mask_then_peg(&dest.pixels[static_cast<std::size_t>(r.destY) * dest.stride + r.destX],
+                  dest.stride, m, p, r.count, r.rows);
     const std::uint64_t pegVersionBefore = dest.version++;
     note_changes(dest, pegVersionBefore, written);
     remember_blit(peg);
