@@ -60,6 +60,7 @@ void free_window(HWND hwnd) {
     --window->windowClass->windowCount;
     auto it = s.windows.find(reinterpret_cast<std::uintptr_t>(hwnd));
     s.graveyard.push_back(std::move(it->second));
+    s.windowIndex.erase(it->first);
     s.windows.erase(it);
     collect_garbage();
 }
@@ -127,7 +128,9 @@ Window* add_window(WindowClass* windowClass, DWORD exStyle, LPCSTR name, DWORD s
     if (parent != nullptr) {
         parent->children.push_back(window->handle);
     }
-    state().windows.emplace(reinterpret_cast<std::uintptr_t>(window->handle), std::move(record));
+    State& s = state();
+    s.windowIndex.emplace(reinterpret_cast<std::uintptr_t>(window->handle), window);
+    s.windows.emplace(reinterpret_cast<std::uintptr_t>(window->handle), std::move(record));
     return window;
 }
 

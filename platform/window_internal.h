@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/backend.h"
@@ -97,6 +98,9 @@ using MessageSpy = void (*)(void*, HWND, UINT, WPARAM, LPARAM);
 struct State {
     const PlatformBackend* backend = nullptr;
     std::map<std::uintptr_t, std::unique_ptr<Window>> windows;  // by handle: creation order
+    // The same windows hashed by handle, for look-ups in constant time: every message and
+    // every call on a window starts with one.
+    std::unordered_map<std::uintptr_t, Window*> windowIndex;
     std::vector<std::unique_ptr<WindowClass>> classes;
     std::map<std::uintptr_t, std::unique_ptr<Menu>> menus;
     std::deque<QueuedMessage> queue;

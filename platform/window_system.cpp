@@ -43,9 +43,9 @@ Window* find_window(HWND hwnd) {
     if (hwnd == nullptr) {
         return nullptr;
     }
-    auto& windows = state().windows;
-    auto it = windows.find(reinterpret_cast<std::uintptr_t>(hwnd));
-    return it == windows.end() ? nullptr : it->second.get();
+    const auto& index = state().windowIndex;
+    const auto it = index.find(reinterpret_cast<std::uintptr_t>(hwnd));
+    return it == index.end() ? nullptr : it->second;
 }
 
 bool is_top_level(const Window& window) {
@@ -235,6 +235,7 @@ void reset_window_system() {
         s.graveyard.push_back(std::move(entry.second));
     }
     s.windows.clear();
+    s.windowIndex.clear();
     collect_garbage();
     s.classes.clear();
     s.menus.clear();
