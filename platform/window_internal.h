@@ -10,7 +10,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/backend.h"
@@ -47,6 +46,7 @@ struct DialogState {
 
 struct Window {
     HWND handle = nullptr;
+    std::uint64_t made = 0;  // its place in creation order
     WindowClass* windowClass = nullptr;
     std::string title;
     DWORD style = 0;
@@ -97,10 +97,13 @@ using MessageSpy = void (*)(void*, HWND, UINT, WPARAM, LPARAM);
 
 struct State {
     const PlatformBackend* backend = nullptr;
-    std::map<std::uintptr_t, std::unique_ptr<Window>> windows;  // by handle: creation order
-    // The same windows hashed by handle, for look-ups in constant time: every message and
-    // every call on a window starts with one.
-    std::unordered_map<std::uintptr_t, Window*> windowIndex;
+    // Every window in creation order, and the same windows by the slot that their handles
+    // name (see add_window_record), found in constant time: every message and every call on a
+    // window starts with a look-up.
+    std::map<std::uint64_t, std::unique_ptr<Window>> windows;
+    std::vector<Window*> windowSlots;
+    std::vector<std::uint32_t> freeWindowSlots;
+    std::uint64_t windowsMade = 0;
     std::vector<std::unique_ptr<WindowClass>> classes;
     std::map<std::uintptr_t, std::unique_ptr<Menu>> menus;
     std::deque<QueuedMessage> queue;
@@ -137,6 +140,10 @@ void notify(Field PlatformBackend::*field, Args... args) {
 }
 
 Window* find_window(HWND hwnd);
+// Gives a new window record its handle and adds it to the windows; null when no slot is left.
+Window* add_window_record(std::unique_ptr<Window> record);
+// Takes a window out of the windows: its handle finds nothing from then on.
+std::unique_ptr<Window> remove_window_record(const Window& window);
 Window* find_top_level(HWND hwnd);  // hwnd itself when it is top-level, else its ancestor
 bool is_top_level(const Window& window);
 HWND top_level_of(HWND hwnd);

@@ -14,6 +14,7 @@ namespace {
 
 constexpr unsigned kKindShift = 20;
 constexpr unsigned kSerialShift = 24;
+constexpr std::uintptr_t kSlotMask = (std::uintptr_t{1} << kKindShift) - 1;
 
 // The module handle: Win32's customary image base, a value no other handle takes.
 const HINSTANCE kModule = reinterpret_cast<HINSTANCE>(std::uintptr_t{0x00400000});
@@ -39,13 +40,51 @@ const PlatformBackend& backend() {
     return *s.backend;
 }
 
+// A window's handle holds, besides the serial and the kind, one more than its slot in
+// windowSlots, which the window keeps while it lives. The slot finds it in constant time; the
+// serial tells an old handle to a reused slot from the new one. Where a handle has 32 bits the
+// serial has only 8, and the slot also keeps apart the handles of the windows alive at once.
 Window* find_window(HWND hwnd) {
-    if (hwnd == nullptr) {
+    const auto bits = reinterpret_cast<std::uintptr_t>(hwnd);
+    const std::uintptr_t slot = bits & kSlotMask;
+    const auto& slots = state().windowSlots;
+    if (slot == 0 || slot > slots.size()) {
         return nullptr;
     }
-    const auto& index = state().windowIndex;
-    const auto it = index.find(reinterpret_cast<std::uintptr_t>(hwnd));
-    return it == index.end() ? nullptr : it->second;
+    Window* window = slots[slot - 1];
+    return window != nullptr && window->handle == hwnd ? window : nullptr;
+}
+
+Window* add_window_record(std::unique_ptr<Window> record) {
+    State& s = state();
+    std::uint32_t slot;
+    if (!s.freeWindowSlots.empty()) {
+        slot = s.freeWindowSlots.back();
+        s.freeWindowSlots.pop_back();
+    } else if (s.windowSlots.size() < kSlotMask) {
+        slot = static_cast<std::uint32_t>(s.windowSlots.size());
+        s.windowSlots.push_back(nullptr);
+    } else {
+        return nullptr;
+    }
+    Window* window = record.get();
+    window->handle = reinterpret_cast<HWND>(new_handle_bits(HandleKind::Window) | (slot + 1));
+    window->made = ++s.windowsMade;
+    s.windowSlots[slot] = window;
+    s.windows.emplace(window->made, std::move(record));
+    return window;
+}
+
+std::unique_ptr<Window> remove_window_record(const Window& window) {
+    State& s = state();
+    const auto slot = static_cast<std::uint32_t>(
+        (reinterpret_cast<std::uintptr_t>(window.handle) & kSlotMask) - 1);
+    s.windowSlots[slot] = nullptr;
+    s.freeWindowSlots.push_back(slot);
+    const auto it = s.windows.find(window.made);
+    std::unique_ptr<Window> record = std::move(it->second);
+    s.windows.erase(it);
+    return record;
 }
 
 bool is_top_level(const Window& window) {
@@ -235,7 +274,8 @@ void reset_window_system() {
         s.graveyard.push_back(std::move(entry.second));
     }
     s.windows.clear();
-    s.windowIndex.clear();
+    s.windowSlots.clear();
+    s.freeWindowSlots.clear();
     collect_garbage();
     s.classes.clear();
     s.menus.clear();
