@@ -1,8 +1,10 @@
-// The front end's frame costs on the headless layer, beside the floor of touching the 640 x 500
-// buffer twice (one fill, one copy) in the same run: a full frame of a game in progress, one
-// mouse move of a drag through the layer to a new frame, a frame with the computer's ten rows
-// filled; and the worst computer move inside the running program, from the drop that
-// triggers it to the next frame. The x_floor counter is each time over the floor's.
+// The front end's frame costs on the headless layer, beside the floor that composing every frame
+// in full sets, measured in the same run: one fill of the 640 x 500 back buffer, a plain copy
+// of a row picture for each of the 21 rows and one copy of the buffer to the screen, written
+// with memset and memcpy. Then a full frame of a game in progress, one mouse move of a drag
+// through the layer to a new frame, a frame with the computer's ten rows filled; and the worst
+// computer move inside the running program, from the drop that triggers it to the next frame.
+// The x_floor counter is each time over the floor's.
 #include <windows.h>
 
 #include <benchmark/benchmark.h>
@@ -27,23 +29,59 @@ namespace {
 constexpr std::size_t kBufferBytes = std::size_t{kBackBufferWidth} * kBackBufferHeight * 4;
 constexpr std::uint32_t kTicks = 4242;
 
-void FillAndCopy(std::vector<std::uint32_t>& picture, std::vector<std::uint32_t>& screen) {
-    std::memset(picture.data(), 0xFF, kBufferBytes);
-    std::memcpy(screen.data(), picture.data(), kBufferBytes);
-    benchmark::DoNotOptimize(screen.data());
+// The row pictures' places in the back buffer: the player's ten rows, the computer's ten and
+// the code-setting row, each copied from a picture of its own width.
+struct RowCopy {
+    int left, top, width;
+};
+std::vector<RowCopy> RowCopies() {
+    std::vector<RowCopy> rows;
+    for (int i = 0; i < kBoardRows; ++i) {
+        rows.push_back({kPlayerRowLeft, BoardRowTop(i), kRowWidth});
+        rows.push_back({kComputerRowLeft, BoardRowTop(i), kRowWidth});
+    }
+    rows.push_back({kCodeSettingRowLeft, kCodeSettingRowTop, kCodeSettingRowWidth});
+    return rows;
+}
+
+// The buffers of the floor: the back buffer, the screen and one row picture.
+struct FloorBuffers {
+    std::vector<std::uint32_t> picture = std::vector<std::uint32_t>(kBufferBytes / 4);
+    std::vector<std::uint32_t> screen = std::vector<std::uint32_t>(kBufferBytes / 4);
+    std::vector<std::uint32_t> row =
+        std::vector<std::uint32_t>(std::size_t{kRowWidth} * kRowHeight, 0x808080);
+    std::vector<RowCopy> rows = RowCopies();
+};
+
+void FillAndCopy(FloorBuffers& b) {
+    std::memset(b.picture.data(), 0xFF, kBufferBytes);
+    std::memcpy(b.screen.data(), b.picture.data(), kBufferBytes);
+    benchmark::DoNotOptimize(b.screen.data());
+    benchmark::ClobberMemory();
+}
+
+void FillRowsAndCopy(FloorBuffers& b) {
+    std::memset(b.picture.data(), 0xFF, kBufferBytes);
+    for (const RowCopy& r : b.rows) {
+        for (int j = 0; j < kRowHeight; ++j) {
+            std::memcpy(&b.picture[std::size_t{kBackBufferWidth} * (r.top + j) + r.left],
+                        &b.row[std::size_t{kRowWidth} * j], sizeof(std::uint32_t) * r.width);
+        }
+    }
+    std::memcpy(b.screen.data(), b.picture.data(), kBufferBytes);
+    benchmark::DoNotOptimize(b.screen.data());
     benchmark::ClobberMemory();
 }
 
 // The floor's time per iteration in seconds, measured once: the median of a few batches.
 double FloorSeconds() {
     static double seconds = [] {
-        std::vector<std::uint32_t> picture(kBufferBytes / 4);
-        std::vector<std::uint32_t> screen(picture.size());
+        FloorBuffers buffers;
         std::vector<double> batches;
         for (int batch = 0; batch < 9; ++batch) {
             auto start = std::chrono::steady_clock::now();
             for (int i = 0; i < 200; ++i) {
-                FillAndCopy(picture, screen);
+                FillRowsAndCopy(buffers);
             }
             std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
             batches.push_back(took.count() / 200);
@@ -105,15 +143,24 @@ void FillBoards(bool playerRows) {
     game->codeSettingRow->holes = {6, 5, 3, 1};
 }
 
-void BM_FillCopyFloor(benchmark::State& state) {
-    std::vector<std::uint32_t> picture(kBufferBytes / 4);
-    std::vector<std::uint32_t> screen(picture.size());
+// The floor itself, and beneath it the fill and the last copy alone.
+void BM_FrameFloor(benchmark::State& state) {
+    FloorBuffers buffers;
     FloorRatio ratio(state);
     for (auto _ : state) {
-        FillAndCopy(picture, screen);
+        FillRowsAndCopy(buffers);
     }
 }
-BENCHMARK(BM_FillCopyFloor);
+BENCHMARK(BM_FrameFloor);
+
+void BM_FillCopyOnly(benchmark::State& state) {
+    FloorBuffers buffers;
+    FloorRatio ratio(state);
+    for (auto _ : state) {
+        FillAndCopy(buffers);
+    }
+}
+BENCHMARK(BM_FillCopyOnly);
 
 void BM_FullFrameGameInProgress(benchmark::State& state) {
     HWND main = StartProgram(kTicks);

@@ -1,7 +1,8 @@
 // BitBlt: the raster operations as a table of data, the conversions between monochrome and
 // colour sources and destinations, and clipping that keeps the pixel correspondence between
 // source and destination. Operations combine D and S bit by bit on the 24 colour bits or on the
-// single monochrome bit. A blit that would only repeat the destination's last one is skipped.
+// single monochrome bit. A blit that would only repeat the destination's last one is skipped,
+// and the two blits that draw a peg through its mask are done as one pass.
 
 #include <algorithm>
 #include <cstring>
@@ -225,12 +226,6 @@ Bitmap copy_region(const Bitmap& source, int x, int y, int width, int height) {
     return copy;
 }
 
-// Narrows [begin, end) of offsets so that base + offset stays in [low, high).
-void clip_offsets(std::int64_t base, int low, int high, std::int64_t* begin, std::int64_t* end) {
-    *begin = std::max(*begin, low - base);
-    *end = std::min(*end, high - base);
-}
-
 // A clipped blit: `count` x `rows` pixels from (sourceX, sourceY) to (destX, destY).
 struct Region {
     int destX, destY;
@@ -240,6 +235,41 @@ struct Region {
 
 RECT region_rect(const Region& r) {
     return RECT{r.destX, r.destY, r.destX + r.count, r.destY + r.rows};
+}
+
+// Narrows [begin, end) of offsets so that base + offset stays in [low, high).
+void clip_offsets(std::int64_t base, int low, int high, std::int64_t* begin, std::int64_t* end) {
+    *begin = std::max(*begin, low - base);
+    *end = std::min(*end, high - base);
+}
+
+// The blit of `width` x `height` pixels from DC point (srcX, srcY) of the source to DC point
+// (x, y) of the target, in bitmap coordinates and clipped to both sides at once, so that every
+// pixel written keeps its own source pixel; false when nothing is left.
+bool clip_blit(const Target& target, const Target* source, int x, int y, int width, int height,
+               int srcX, int srcY, Region* region) {
+    const std::int64_t dx = std::int64_t{x} + target.originX;
+    const std::int64_t dy = std::int64_t{y} + target.originY;
+    std::int64_t i0 = 0, i1 = width, j0 = 0, j1 = height;
+    clip_offsets(dx, target.left, target.right, &i0, &i1);
+    clip_offsets(dy, target.top, target.bottom, &j0, &j1);
+    std::int64_t sx = 0, sy = 0;
+    if (source != nullptr) {
+        sx = std::int64_t{srcX} + source->originX;
+        sy = std::int64_t{srcY} + source->originY;
+        clip_offsets(sx, source->left, source->right, &i0, &i1);
+        clip_offsets(sy, source->top, source->bottom, &j0, &j1);
+    }
+    if (i0 >= i1 || j0 >= j1) {
+        return false;
+    }
+    *region = Region{static_cast<int>(dx + i0),
+                     static_cast<int>(dy + j0),
+                     source != nullptr ? static_cast<int>(sx + i0) : 0,
+                     source != nullptr ? static_cast<int>(sy + j0) : 0,
+                     static_cast<int>(i1 - i0),
+                     static_cast<int>(j1 - j0)};
+    return true;
 }
 
 // Whether 16 pixels are equal: one pass with no early exit over 128-bit lanes (SSE2 here,
@@ -260,9 +290,13 @@ bool same_block(const std::uint32_t* a, const std::uint32_t* b) {
     return (difference[0] | difference[1]) == 0;
 }
 
-// Whether two rows of pixels are equal, a block at a time. Not memcmp: WebAssembly's C library
-// compares a byte at a time, which made this half the time of a frame in the browser build.
+// Whether two rows of pixels are equal. The C library's memcmp picks the widest vector
+// registers the processor has; WebAssembly's compares a byte at a time, which made this half
+// the time of a frame in the browser build, so there it goes a block at a time.
 bool same_row(const std::uint32_t* a, const std::uint32_t* b, int count) {
+#ifndef __EMSCRIPTEN__
+    return std::memcmp(a, b, sizeof(std::uint32_t) * count) == 0;
+#else
     int i = 0;
     for (; i + kSameBlock <= count; i += kSameBlock) {
         if (!same_block(a + i, b + i)) {
@@ -275,6 +309,7 @@ bool same_row(const std::uint32_t* a, const std::uint32_t* b, int count) {
         }
     }
     return true;
+#endif
 }
 
 // SRCCOPY onto a window's surface: copies, in each row that differs, the run from its first to
@@ -313,20 +348,31 @@ RECT copy_changed_pixels(std::uint32_t* to, std::ptrdiff_t toStride, const std::
     return bounds.left < bounds.right ? bounds : RECT{0, 0, 0, 0};
 }
 
+// A source's pixels in the destination's colour format, from the region's source corner:
+// the source's own, or the kept colour form of a small mono one; null when rows must be
+// converted one at a time.
+struct ColourSource {
+    const std::uint32_t* pixels;
+    std::ptrdiff_t stride;
+};
+ColourSource colour_source(Bitmap& source, const Region& r, const Conversion& conversion) {
+    if (!source.mono) {
+        return {&source.pixels[static_cast<std::size_t>(r.sourceY) * source.stride + r.sourceX],
+                source.stride};
+    }
+    if (const std::uint32_t* expanded = expanded_mono(source, conversion)) {
+        return {expanded + static_cast<std::size_t>(r.sourceY) * source.width + r.sourceX,
+                source.width};
+    }
+    return {nullptr, 0};
+}
+
 // Returns the bounds of the pixels that may have changed.
 RECT blit_to_colour(Bitmap& dest, Bitmap& source, const Region& r, const RasterOp& op,
                     const Conversion& conversion) {
     std::uint32_t* to = &dest.pixels[static_cast<std::size_t>(r.destY) * dest.stride + r.destX];
-    const std::uint32_t* from = nullptr;
-    std::ptrdiff_t fromStride = 0;
-    if (!source.mono) {
-        from = &source.pixels[static_cast<std::size_t>(r.sourceY) * source.stride + r.sourceX];
-        fromStride = source.stride;
-    } else if (const std::uint32_t* expanded = expanded_mono(source, conversion)) {
-        from = expanded + static_cast<std::size_t>(r.sourceY) * source.width + r.sourceX;
-        fromStride = source.width;
-    }
-    if (from == nullptr) {
+    const ColourSource from = colour_source(source, r, conversion);
+    if (from.pixels == nullptr) {
         std::uint32_t* converted = scratch_row(0, r.count);
         for (int j = 0; j < r.rows; ++j, to += dest.stride) {
             convert_row(source, false, r.sourceX, r.sourceY + j, r.count, conversion, converted);
@@ -335,15 +381,16 @@ RECT blit_to_colour(Bitmap& dest, Bitmap& source, const Region& r, const RasterO
         return region_rect(r);
     }
     if (op.code == SRCCOPY && dest.surface) {
-        return copy_changed_pixels(to, dest.stride, from, fromStride, r);
+        return copy_changed_pixels(to, dest.stride, from.pixels, from.stride, r);
     }
     if (op.code == SRCCOPY) {
-        for (int j = 0; j < r.rows; ++j, to += dest.stride, from += fromStride) {
-            std::memcpy(to, from, sizeof(std::uint32_t) * r.count);
+        const std::uint32_t* row = from.pixels;
+        for (int j = 0; j < r.rows; ++j, to += dest.stride, row += from.stride) {
+            std::memcpy(to, row, sizeof(std::uint32_t) * r.count);
         }
         return region_rect(r);
     }
-    op.run(to, dest.stride, from, fromStride, r.count, r.rows, 0xFFFFFF);
+    op.run(to, dest.stride, from.pixels, from.stride, r.count, r.rows, 0xFFFFFF);
     return region_rect(r);
 }
 
@@ -375,7 +422,118 @@ void blit_to_mono(Bitmap& dest, const Bitmap& source, const Region& r, const Ras
     }
 }
 
+// A blit worked out in full: what it writes with, where, and what it would repeat.
+struct Blit {
+    Bitmap* dest;
+    Bitmap* source;  // null for the operations without one
+    const RasterOp* op;
+    Region region;
+    Conversion conversion;
+    BlitInputs inputs;
+    bool remember;  // whether a repetition of it may be skipped
+};
+
+// The repeated-blit memo. A blit whose repetition changes nothing (see idempotent) is kept
+// with the bitmap's version right after it: while neither changed, the same blit again leaves
+// every pixel as it is. A blit of a bitmap onto itself changes its own source, so it is never
+// taken as repeated.
+bool repeats_last_blit(const Blit& blit) {
+    return blit.remember && blit.dest->lastBlitVersion == blit.dest->version &&
+           blit.dest->lastBlit == blit.inputs;
+}
+void remember_blit(const Blit& blit) {
+    if (blit.remember) {
+        blit.dest->lastBlit = blit.inputs;
+        blit.dest->lastBlitVersion = blit.dest->version;
+    }
+}
+
+// Writes a blit with a source into its destination and notes what changed.
+void write_blit(const Blit& blit) {
+    Bitmap& dest = *blit.dest;
+    Bitmap* source = blit.source;
+    Region region = blit.region;
+    Bitmap copy;
+    if (source == &dest) {
+        copy = copy_region(*source, region.sourceX, region.sourceY, region.count, region.rows);
+        source = &copy;
+        region.sourceX = region.sourceY = 0;
+    }
+    const std::uint64_t versionBefore = dest.version++;
+    RECT written = region_rect(region);
+    if (dest.mono) {
+        blit_to_mono(dest, *source, region, *blit.op, blit.conversion);
+    } else {
+        written = blit_to_colour(dest, *source, region, *blit.op, blit.conversion);
+    }
+    note_changes(dest, versionBefore, written);
+    remember_blit(blit);
+}
+
+// A peg with a transparent corner is drawn by a pair of blits onto colour: D AND NOT mask,
+// which blacks out where the peg goes, then D OR peg. The first is put off, and when the
+// second comes for the same pixels both are done in one pass, (D AND NOT mask) OR peg, with
+// the bookkeeping of the two blits one after the other. Anything else that comes first, any
+// look-up of a GDI object included, writes the first blit on its own beforehand (see
+// find_bitmap), so that nothing sees the pixels without it.
+Blit pendingMask;
+
+bool defers_as_mask(const Blit& blit) {
+    return blit.op->code == kDestAndNotSource && !blit.dest->mono && blit.source->mono &&
+           expanded_mono(*blit.source, blit.conversion) != nullptr;
+}
+
+bool completes_pending_mask(const Blit& blit) {
+    const Region& a = pendingMask.region;
+    const Region& b = blit.region;
+    return gdi_state().blitPending && blit.op->code == SRCPAINT && blit.dest == pendingMask.dest &&
+           blit.source != blit.dest && blit.source != pendingMask.source && a.destX == b.destX &&
+           a.destY == b.destY && a.count == b.count && a.rows == b.rows &&
+           colour_source(*blit.source, b, blit.conversion).pixels != nullptr;
+}
+
+// (D AND NOT mask) OR peg over `rows` rows of `count` pixels. Built also for AVX2 where the
+// processor has it, which the C library's memcpy and memcmp use as well.
+#if defined(__x86_64__) && defined(__linux__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+void mask_then_peg(std::uint32_t* to, std::ptrdiff_t stride, ColourSource mask, ColourSource peg,
+                   int count, int rows) {
+    const std::uint32_t* maskRow = mask.pixels;
+    const std::uint32_t* pegRow = peg.pixels;
+    for (int j = 0; j < rows; ++j, to += stride, maskRow += mask.stride, pegRow += peg.stride) {
+        for (int i = 0; i < count; ++i) {
+            to[i] = (to[i] & ~maskRow[i] & 0xFFFFFFu) | pegRow[i];
+        }
+    }
+}
+
+// Both blits of the pair as one pass; `peg` is the second.
+void write_masked_peg(const Blit& peg) {
+    const Blit& mask = pendingMask;
+    gdi_state().blitPending = false;
+    Bitmap& dest = *peg.dest;
+    const Region& r = peg.region;
+    const RECT written = region_rect(r);
+    const std::uint64_t maskVersionBefore = dest.version++;
+    note_changes(dest, maskVersionBefore, written);
+    remember_blit(mask);
+    const ColourSource m = colour_source(*mask.source, mask.region, mask.conversion);
+    const ColourSource p = colour_source(*peg.source, r, peg.conversion);
+    mask_then_peg(&dest.pixels[static_cast<std::size_t>(r.destY) * dest.stride + r.destX],
+                  dest.stride, m, p, r.count, r.rows);
+    const std::uint64_t pegVersionBefore = dest.version++;
+    note_changes(dest, pegVersionBefore, written);
+    remember_blit(peg);
+}
+
 }  // namespace
+
+void finish_pending_blit() {
+    gdi_state().blitPending = false;
+    write_blit(pendingMask);
+}
+
 }  // namespace gdi
 
 using namespace gdi;
@@ -383,92 +541,76 @@ using namespace gdi;
 // Width or height zero draws nothing and succeeds; a negative one (a mirrored blit in Win32,
 // which the program never asks for) draws nothing and fails, as do operations outside the
 // table. A source rectangle reaching outside the source bitmap copies only the part that
-// exists, without shifting anything.
+// exists, without shifting anything. The DCs are found without finishing a put-off mask
+// blit, which this blit may complete.
 BOOL WINAPI BitBlt(HDC dest, int x, int y, int width, int height, HDC src, int srcX, int srcY,
                    DWORD rop) {
-    DeviceContext* destDC = find_dc(dest);
+    GdiState& state = gdi_state();
+    DeviceContext* destDC = state.dcs.find(dest);
     const RasterOp* op = find_raster_op(rop);
     if (destDC == nullptr || op == nullptr || width < 0 || height < 0) {
         return FALSE;
     }
     const bool withSource = uses_source(*op);
-    const DeviceContext* sourceDC = withSource ? find_dc(src) : nullptr;
+    const DeviceContext* sourceDC = withSource ? state.dcs.find(src) : nullptr;
     Target source = {};
     if (withSource && (sourceDC == nullptr || !source_target(*sourceDC, &source))) {
         return FALSE;
     }
     Target target;
-    if (width == 0 || height == 0 || !draw_target(*destDC, &target)) {
+    Region region;
+    if (width == 0 || height == 0 || !draw_target(*destDC, &target) ||
+        !clip_blit(target, withSource ? &source : nullptr, x, y, width, height, srcX, srcY,
+                   &region)) {
         return TRUE;
     }
-
-    const std::int64_t dx = std::int64_t{x} + target.originX;
-    const std::int64_t dy = std::int64_t{y} + target.originY;
-    std::int64_t i0 = 0, i1 = width, j0 = 0, j1 = height;
-    clip_offsets(dx, target.left, target.right, &i0, &i1);
-    clip_offsets(dy, target.top, target.bottom, &j0, &j1);
-    const std::int64_t sx = std::int64_t{srcX} + source.originX;
-    const std::int64_t sy = std::int64_t{srcY} + source.originY;
-    if (withSource) {
-        clip_offsets(sx, source.left, source.right, &i0, &i1);
-        clip_offsets(sy, source.top, source.bottom, &j0, &j1);
-    }
-    if (i0 >= i1 || j0 >= j1) {
-        return TRUE;
-    }
-    Region region = {static_cast<int>(dx + i0),
-                     static_cast<int>(dy + j0),
-                     withSource ? static_cast<int>(sx + i0) : 0,
-                     withSource ? static_cast<int>(sy + j0) : 0,
-                     static_cast<int>(i1 - i0),
-                     static_cast<int>(j1 - j0)};
-    Bitmap& destBitmap = *target.bitmap;
     if (!withSource) {
-        const std::uint32_t value = op->xorTerm == kOnes ? (destBitmap.mono ? 1u : 0xFFFFFFu) : 0;
+        if (state.blitPending) {
+            finish_pending_blit();
+        }
+        const std::uint32_t value =
+            op->xorTerm == kOnes ? (target.bitmap->mono ? 1u : 0xFFFFFFu) : 0;
         fill_rect(target, region.destX, region.destY, region.destX + region.count,
                   region.destY + region.rows, value);
         return TRUE;
     }
 
-    Bitmap* sourceBitmap = source.bitmap;
+    Bitmap& destBitmap = *target.bitmap;
     const std::uint32_t full = destBitmap.mono ? 1u : 0xFFFFFFu;
     const Conversion conversion = {pixel_of(destBitmap, destDC->textColour) & full,
                                    pixel_of(destBitmap, destDC->bkColour) & full,
                                    colour_pixel(sourceDC->bkColour)};
-    // A blit of a bitmap onto itself changes its own source, so it is never taken as repeated.
-    const bool remember = idempotent(*op) && sourceBitmap != &destBitmap;
-    const BlitInputs inputs = {rop,
-                               sourceDC->bitmap,
-                               sourceBitmap->version,
-                               {conversion.monoZero, conversion.monoOne, conversion.sourceBack},
-                               region.destX,
-                               region.destY,
-                               region.sourceX,
-                               region.sourceY,
-                               region.count,
-                               region.rows};
-    if (remember && destBitmap.lastBlitVersion == destBitmap.version &&
-        destBitmap.lastBlit == inputs) {
+    const Blit blit = {&destBitmap,
+                       source.bitmap,
+                       op,
+                       region,
+                       conversion,
+                       {rop,
+                        sourceDC->bitmap,
+                        source.bitmap->version,
+                        {conversion.monoZero, conversion.monoOne, conversion.sourceBack},
+                        region.destX,
+                        region.destY,
+                        region.sourceX,
+                        region.sourceY,
+                        region.count,
+                        region.rows},
+                       idempotent(*op) && source.bitmap != &destBitmap};
+    if (completes_pending_mask(blit)) {
+        write_masked_peg(blit);
         return TRUE;
     }
-    Bitmap copy;
-    if (sourceBitmap == &destBitmap) {
-        copy =
-            copy_region(*sourceBitmap, region.sourceX, region.sourceY, region.count, region.rows);
-        sourceBitmap = &copy;
-        region.sourceX = region.sourceY = 0;
+    if (state.blitPending) {
+        finish_pending_blit();
     }
-    const std::uint64_t versionBefore = destBitmap.version++;
-    RECT written = region_rect(region);
-    if (destBitmap.mono) {
-        blit_to_mono(destBitmap, *sourceBitmap, region, *op, conversion);
-    } else {
-        written = blit_to_colour(destBitmap, *sourceBitmap, region, *op, conversion);
+    if (repeats_last_blit(blit)) {
+        return TRUE;
     }
-    note_changes(destBitmap, versionBefore, written);
-    if (remember) {
-        destBitmap.lastBlit = inputs;
-        destBitmap.lastBlitVersion = destBitmap.version;
+    if (defers_as_mask(blit)) {
+        pendingMask = blit;
+        state.blitPending = true;
+        return TRUE;
     }
+    write_blit(blit);
     return TRUE;
 }

@@ -203,6 +203,7 @@ struct GdiState {
     HGDIOBJ stock[NULL_PEN + 1] = {};
     HBITMAP defaultBitmap = nullptr;  // the 1 x 1 monochrome bitmap of fresh memory DCs
     GdiObjectTotals totals = {};
+    bool blitPending = false;  // a peg's mask blit waits for the peg (see BitBlt)
 
     GdiState();  // makes the stock objects
 };
@@ -212,18 +213,30 @@ inline GdiState& gdi_state() {
     return state;
 }
 
-// The object behind a handle, or null for null, stale and wrong-kind handles.
+// Writes the mask blit that BitBlt put off, waiting for the peg blit that completes it.
+void finish_pending_blit();
+
+// The object behind a handle, or null for null, stale and wrong-kind handles. Every GDI call
+// but BitBlt reaches its objects through these, so they first write a put-off mask blit:
+// whatever the call does then sees the pixels as the blits in their order left them.
+inline GdiState& gdi_state_up_to_date() {
+    GdiState& state = gdi_state();
+    if (state.blitPending) {
+        finish_pending_blit();
+    }
+    return state;
+}
 inline Bitmap* find_bitmap(const void* handle) {
-    return gdi_state().bitmaps.find(handle);
+    return gdi_state_up_to_date().bitmaps.find(handle);
 }
 inline Pen* find_pen(const void* handle) {
-    return gdi_state().pens.find(handle);
+    return gdi_state_up_to_date().pens.find(handle);
 }
 inline Brush* find_brush(const void* handle) {
-    return gdi_state().brushes.find(handle);
+    return gdi_state_up_to_date().brushes.find(handle);
 }
 inline DeviceContext* find_dc(const void* handle) {
-    return gdi_state().dcs.find(handle);
+    return gdi_state_up_to_date().dcs.find(handle);
 }
 
 // Where a DC draws: its bitmap, its origin on it, and the writable rectangle in bitmap
@@ -238,8 +251,10 @@ struct Target {
     int bottom;
 };
 // The target of a DC; the shared 1 x 1 bitmap of fresh memory DCs only when `allowStock`.
+// Its caller found the DC already, so a put-off blit was written then or is BitBlt's to
+// complete.
 inline bool target_of(const DeviceContext& dc, bool allowStock, Target* target) {
-    Bitmap* bitmap = find_bitmap(dc.bitmap);
+    Bitmap* bitmap = gdi_state().bitmaps.find(dc.bitmap);
     if (bitmap == nullptr || (bitmap->stock && !allowStock)) {
         return false;
     }

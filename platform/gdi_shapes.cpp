@@ -183,12 +183,81 @@ void fill_pixels(std::uint32_t* row, std::int32_t from, std::int32_t to, std::ui
     }
 }
 
+// A colour ellipse drawn with both pen and brush as it lands on the pixels, for one size and
+// pair of colours: each row is one run, outline, fill and outline, copied whole. The frame
+// draws hundreds of ellipses of a few sizes in two or three pairs of colours.
+struct EllipseStamp {
+    int width;
+    int height;
+    std::uint32_t pen;
+    std::uint32_t brush;
+    std::vector<std::int32_t> start;  // per row: the run's first column and its length
+    std::vector<std::int32_t> length;
+    std::vector<std::uint32_t> pixels;  // the runs, row after row
+};
+
+std::unique_ptr<EllipseStamp> build_stamp(const EllipseShape& shape, const Paint& paint) {
+    auto stamp = std::make_unique<EllipseStamp>();
+    stamp->width = shape.width;
+    stamp->height = shape.height;
+    stamp->pen = paint.penValue;
+    stamp->brush = paint.brushValue;
+    for (const EllipseRow& row : shape.rows) {
+        const std::int32_t start = row.runCount > 0 ? row.runStart[0] : 0;
+        const std::int32_t end = row.runCount > 0 ? row.runEnd[row.runCount - 1] : 0;
+        stamp->start.push_back(start);
+        stamp->length.push_back(end - start);
+        const std::size_t first = stamp->pixels.size();
+        stamp->pixels.resize(first + (end - start), paint.brushValue);
+        for (int i = 0; i < row.runCount; ++i) {
+            std::fill(stamp->pixels.begin() + first + (row.runStart[i] - start),
+                      stamp->pixels.begin() + first + (row.runEnd[i] - start), paint.penValue);
+        }
+    }
+    return stamp;
+}
+
+const EllipseStamp& cached_stamp(const EllipseShape& shape, const Paint& paint) {
+    static std::vector<std::unique_ptr<EllipseStamp>> cache;
+    for (const auto& stamp : cache) {
+        if (stamp->width == shape.width && stamp->height == shape.height &&
+            stamp->pen == paint.penValue && stamp->brush == paint.brushValue) {
+            return *stamp;
+        }
+    }
+    if (cache.size() >= kMaxCachedShapes) {
+        cache.clear();
+    }
+    cache.push_back(build_stamp(shape, paint));
+    return *cache.back();
+}
+
+// Copies of four pixels at a time, which the compiler turns into vector loads and stores.
+void copy_pixels(std::uint32_t* to, const std::uint32_t* from, std::int32_t count) {
+    std::int32_t x = 0;
+    for (; x + 4 <= count; x += 4) {
+        std::memcpy(to + x, from + x, 4 * sizeof(std::uint32_t));
+    }
+    for (; x < count; ++x) {
+        to[x] = from[x];
+    }
+}
+
 // The common case of a colour ellipse wholly inside the target: no clipping on any row.
 void draw_whole_ellipse(const Target& target, const Paint& paint, const EllipseShape& shape,
                         int left, int top) {
     Bitmap& bitmap = *target.bitmap;
     std::uint32_t* row = &bitmap.pixels[static_cast<std::size_t>(top) * bitmap.stride + left];
     ++bitmap.version;
+    if (paint.pen && paint.brush) {
+        const EllipseStamp& stamp = cached_stamp(shape, paint);
+        const std::uint32_t* from = stamp.pixels.data();
+        for (int y = 0; y < stamp.height; ++y, row += bitmap.stride) {
+            copy_pixels(row + stamp.start[y], from, stamp.length[y]);
+            from += stamp.length[y];
+        }
+        return;
+    }
     for (const EllipseRow& spans : shape.rows) {
         if (paint.brush) {
             fill_pixels(row, spans.fillStart, spans.fillEnd, paint.brushValue);

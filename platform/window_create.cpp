@@ -58,9 +58,7 @@ void free_window(HWND hwnd) {
         siblings.erase(std::remove(siblings.begin(), siblings.end(), hwnd), siblings.end());
     }
     --window->windowClass->windowCount;
-    auto it = s.windows.find(reinterpret_cast<std::uintptr_t>(hwnd));
-    s.graveyard.push_back(std::move(it->second));
-    s.windows.erase(it);
+    s.graveyard.push_back(remove_window_record(*window));
     collect_garbage();
 }
 
@@ -106,9 +104,10 @@ void finish_destroy(HWND hwnd) {
 
 Window* add_window(WindowClass* windowClass, DWORD exStyle, LPCSTR name, DWORD style, RECT rect,
                    Window* parent, HWND owner, HMENU menu) {
-    auto record = std::make_unique<Window>();
-    Window* window = record.get();
-    window->handle = reinterpret_cast<HWND>(new_handle_bits(HandleKind::Window));
+    Window* window = add_window_record(std::make_unique<Window>());
+    if (window == nullptr) {
+        return nullptr;
+    }
     window->windowClass = windowClass;
     if (name != nullptr && !IS_INTRESOURCE(name)) {
         window->title = name;
@@ -127,7 +126,6 @@ Window* add_window(WindowClass* windowClass, DWORD exStyle, LPCSTR name, DWORD s
     if (parent != nullptr) {
         parent->children.push_back(window->handle);
     }
-    state().windows.emplace(reinterpret_cast<std::uintptr_t>(window->handle), std::move(record));
     return window;
 }
 
@@ -188,6 +186,9 @@ HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, 
     const RECT rect = initial_rect(style, x, y, width, height);
     Window* window =
         add_window(windowClass, exStyle, windowName, style, rect, parentWindow, owner, menu);
+    if (window == nullptr) {
+        return nullptr;
+    }
     const HWND hwnd = window->handle;
     if (parentWindow == nullptr) {
         show_to_backend(*window, menu);

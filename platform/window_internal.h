@@ -46,6 +46,7 @@ struct DialogState {
 
 struct Window {
     HWND handle = nullptr;
+    std::uint64_t made = 0;  // its place in creation order
     WindowClass* windowClass = nullptr;
     std::string title;
     DWORD style = 0;
@@ -97,7 +98,13 @@ using MessageSpy = void (*)(void*, HWND, UINT, WPARAM, LPARAM);
 
 struct State {
     const PlatformBackend* backend = nullptr;
-    std::map<std::uintptr_t, std::unique_ptr<Window>> windows;  // by handle: creation order
+    // Every window in creation order, and the same windows by the slot that their handles
+    // name (see add_window_record), found in constant time: every message and every call on a
+    // window starts with a look-up.
+    std::map<std::uint64_t, std::unique_ptr<Window>> windows;
+    std::vector<Window*> windowSlots;
+    std::vector<std::uint32_t> freeWindowSlots;
+    std::uint64_t windowsMade = 0;
     std::vector<std::unique_ptr<WindowClass>> classes;
     std::map<std::uintptr_t, std::unique_ptr<Menu>> menus;
     std::deque<QueuedMessage> queue;
@@ -135,6 +142,10 @@ void notify(Field PlatformBackend::*field, Args... args) {
 }
 
 Window* find_window(HWND hwnd);
+// Gives a new window record its handle and adds it to the windows; null when no slot is left.
+Window* add_window_record(std::unique_ptr<Window> record);
+// Takes a window out of the windows: its handle finds nothing from then on.
+std::unique_ptr<Window> remove_window_record(const Window& window);
 Window* find_top_level(HWND hwnd);  // hwnd itself when it is top-level, else its ancestor
 bool is_top_level(const Window& window);
 HWND top_level_of(HWND hwnd);

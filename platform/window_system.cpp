@@ -16,6 +16,7 @@ constexpr unsigned kKindShift = 20;
 constexpr unsigned kSerialShift = 24;
 constexpr std::uint32_t kLowSerialBits = 20;
 constexpr std::uint32_t kHighSerialMask = 0x7F;
+constexpr std::uintptr_t kSlotMask = (std::uintptr_t{1} << kKindShift) - 1;
 
 // The module handle: Win32's customary image base, a value no other handle takes.
 const HINSTANCE kModule = reinterpret_cast<HINSTANCE>(std::uintptr_t{0x00400000});
@@ -23,9 +24,9 @@ const HINSTANCE kModule = reinterpret_cast<HINSTANCE>(std::uintptr_t{0x00400000}
 }  // namespace
 
 // As on 64-bit Windows, a handle keeps its meaning in 31 bits (a positive 32-bit number): the
-// browser build has no more, and its page passes handles as such numbers. The serial fills
-// the 20 bits below the kind, then the 7 above it, so that 2^27 handles are made before one
-// comes again.
+// browser build has no more, and its page passes handles as such numbers. For menus and
+// cursors the serial fills the 20 bits below the kind, then the 7 above it, so that 2^27
+// handles are made before one comes again; windows put their slot below the kind instead.
 std::uintptr_t new_handle_bits(HandleKind kind) {
     static std::uint32_t serial = 0;
     ++serial;
@@ -33,6 +34,19 @@ std::uintptr_t new_handle_bits(HandleKind kind) {
     const std::uintptr_t high = (serial >> kLowSerialBits) & kHighSerialMask;
     return (high << kSerialShift) | (static_cast<std::uintptr_t>(kind) << kKindShift) | low;
 }
+
+namespace {
+
+// A window's handle: its slot (one more than its index in windowSlots) below the kind, and 7
+// bits of a serial above it, so that an old handle to a reused slot is told from the new one.
+std::uintptr_t new_window_handle_bits(std::uint32_t slot) {
+    static std::uint32_t serial = 0;
+    ++serial;
+    return (std::uintptr_t{serial & kHighSerialMask} << kSerialShift) |
+           (static_cast<std::uintptr_t>(HandleKind::Window) << kKindShift) | (slot + 1);
+}
+
+}  // namespace
 
 State& state() {
     static State instance;
@@ -47,13 +61,51 @@ const PlatformBackend& backend() {
     return *s.backend;
 }
 
+// A window's handle holds, besides the serial and the kind, one more than its slot in
+// windowSlots, which the window keeps while it lives. The slot finds it in constant time and
+// keeps apart the handles of the windows alive at once; the serial tells an old handle to a
+// reused slot from the new one.
 Window* find_window(HWND hwnd) {
-    if (hwnd == nullptr) {
+    const auto bits = reinterpret_cast<std::uintptr_t>(hwnd);
+    const std::uintptr_t slot = bits & kSlotMask;
+    const auto& slots = state().windowSlots;
+    if (slot == 0 || slot > slots.size()) {
         return nullptr;
     }
-    auto& windows = state().windows;
-    auto it = windows.find(reinterpret_cast<std::uintptr_t>(hwnd));
-    return it == windows.end() ? nullptr : it->second.get();
+    Window* window = slots[slot - 1];
+    return window != nullptr && window->handle == hwnd ? window : nullptr;
+}
+
+Window* add_window_record(std::unique_ptr<Window> record) {
+    State& s = state();
+    std::uint32_t slot;
+    if (!s.freeWindowSlots.empty()) {
+        slot = s.freeWindowSlots.back();
+        s.freeWindowSlots.pop_back();
+    } else if (s.windowSlots.size() < kSlotMask) {
+        slot = static_cast<std::uint32_t>(s.windowSlots.size());
+        s.windowSlots.push_back(nullptr);
+    } else {
+        return nullptr;
+    }
+    Window* window = record.get();
+    window->handle = reinterpret_cast<HWND>(new_window_handle_bits(slot));
+    window->made = ++s.windowsMade;
+    s.windowSlots[slot] = window;
+    s.windows.emplace(window->made, std::move(record));
+    return window;
+}
+
+std::unique_ptr<Window> remove_window_record(const Window& window) {
+    State& s = state();
+    const auto slot = static_cast<std::uint32_t>(
+        (reinterpret_cast<std::uintptr_t>(window.handle) & kSlotMask) - 1);
+    s.windowSlots[slot] = nullptr;
+    s.freeWindowSlots.push_back(slot);
+    const auto it = s.windows.find(window.made);
+    std::unique_ptr<Window> record = std::move(it->second);
+    s.windows.erase(it);
+    return record;
 }
 
 bool is_top_level(const Window& window) {
@@ -243,6 +295,8 @@ void reset_window_system() {
         s.graveyard.push_back(std::move(entry.second));
     }
     s.windows.clear();
+    s.windowSlots.clear();
+    s.freeWindowSlots.clear();
     collect_garbage();
     s.classes.clear();
     s.menus.clear();

@@ -460,6 +460,95 @@ TEST(GdiDrawing, RepeatedBlitSeesEveryChangeInBetween) {
     }
 }
 
+// A peg is drawn with a pair of blits: D AND NOT mask, then D OR peg. From a mono mask they
+// must give what they give from the mask's colour form (the mask blitted to colour with the
+// destination's colours first), which is blitted like any colour source; and so must the
+// pairs that only look like one.
+TEST(GdiDrawing, MaskThenPegPairGivesWhatTheTwoBlitsGive) {
+    struct Case {
+        const char* what;
+        int x, y, width, height;  // both blits, in DC coordinates
+        int maskX, maskY;
+        int pegX, pegY;
+        int pegShiftX;  // the peg blit's x beside the mask blit's
+        bool monoPeg;   // the peg blitted from mono, in the destination's colours
+        bool samePair;  // the peg blitted from the mask bitmap itself
+        bool window;    // a window DC with an origin and a clip on a window surface
+        bool between;   // an ellipse on the destination between the two
+    };
+    const Case cases[] = {
+        {"inside", 10, 6, 32, 32, 0, 0, 0, 0, 0, false, false, false, false},
+        {"odd offsets", 7, 3, 19, 13, 5, 3, 9, 11, 0, false, false, false, false},
+        {"clipped left and top", -9, -5, 32, 32, 0, 0, 0, 0, 0, false, false, false, false},
+        {"clipped right and bottom", 51, 29, 32, 32, 0, 0, 0, 0, 0, false, false, false, false},
+        {"sources clipped", 4, 2, 40, 40, 3, 7, 6, 1, 0, false, false, false, false},
+        {"window DC", 3, 1, 32, 32, 0, 0, 0, 0, 0, false, false, true, false},
+        {"window DC, clipped", -20, 30, 32, 32, 1, 0, 0, 2, 0, false, false, true, false},
+        {"mono peg", 8, 8, 32, 32, 0, 0, 0, 0, 0, true, false, false, false},
+        {"peg from the mask bitmap", 8, 8, 32, 32, 0, 0, 2, 1, 0, true, true, false, false},
+        {"peg one pixel aside", 8, 8, 32, 32, 0, 0, 0, 0, 1, false, false, false, false},
+        {"ellipse in between", 8, 8, 32, 32, 0, 0, 0, 0, 0, false, false, false, true},
+    };
+    constexpr int kWidth = 70, kHeight = 50;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RECT changes[2] = {};
+        std::vector<std::uint32_t> pixels[2];
+        for (const bool fromColour : {false, true}) {
+            const Surface dest = NoiseSurface(kWidth, kHeight, false, 0, 0);
+            const Surface mask = NoiseSurface(33, 33, true, 2, 5);
+            const Surface peg = NoiseSurface(33, 33, c.monoPeg, 1, 3);
+            HBITMAP surface = nullptr;
+            HDC windowDC = nullptr;
+            if (c.window) {
+                surface = PlatformCreateWindowSurface(kWidth, kHeight);
+                windowDC = PlatformCreateWindowDC(nullptr, surface, 5, 4, RECT{2, 3, 60, 45});
+                BitBlt(windowDC, -5, -4, kWidth, kHeight, dest.dc, 0, 0, SRCCOPY);
+                PlatformTakeSurfaceChanges(surface, RECT{0, 0, kWidth, kHeight});
+            }
+            HDC target = c.window ? windowDC : dest.dc;
+            SetTextColor(target, RGB(20, 140, 230));
+            SetBkColor(target, RGB(250, 60, 7));
+            const Surface colourMask = NoiseSurface(33, 33, false, 0, 0);
+            SetTextColor(colourMask.dc, RGB(20, 140, 230));
+            SetBkColor(colourMask.dc, RGB(250, 60, 7));
+            BitBlt(colourMask.dc, 0, 0, 33, 33, mask.dc, 0, 0, SRCCOPY);
+            EXPECT_TRUE(BitBlt(target, c.x, c.y, c.width, c.height,
+                               fromColour ? colourMask.dc : mask.dc, c.maskX, c.maskY, 0x220326));
+            if (c.between) {
+                Ellipse(target, c.x + 3, c.y + 2, c.x + 25, c.y + 19);
+            }
+            EXPECT_TRUE(BitBlt(target, c.x + c.pegShiftX, c.y, c.width, c.height,
+                               c.samePair ? mask.dc : peg.dc, c.pegX, c.pegY, SRCPAINT));
+            HBITMAP drawn = c.window ? surface : dest.bitmap;
+            changes[fromColour] =
+                c.window ? PlatformTakeSurfaceChanges(drawn, RECT{0, 0, kWidth, kHeight})
+                         : RECT{0, 0, 0, 0};
+            for (int y = 0; y < kHeight; ++y) {
+                for (int x = 0; x < kWidth; ++x) {
+                    pixels[fromColour].push_back(Pixel(drawn, x, y));
+                }
+            }
+            if (windowDC != nullptr) {
+                PlatformDeleteWindowDC(windowDC);
+                DeleteObject(surface);
+            }
+            FreeSurface(colourMask);
+            FreeSurface(peg);
+            FreeSurface(mask);
+            FreeSurface(dest);
+        }
+        EXPECT_EQ(changes[0].left, changes[1].left);
+        EXPECT_EQ(changes[0].top, changes[1].top);
+        EXPECT_EQ(changes[0].right, changes[1].right);
+        EXPECT_EQ(changes[0].bottom, changes[1].bottom);
+        for (std::size_t i = 0; i < pixels[0].size(); ++i) {
+            ASSERT_EQ(pixels[0][i], pixels[1][i])
+                << "pixel (" << i % kWidth << ", " << i / kWidth << ")";
+        }
+    }
+}
+
 TEST(GdiDrawing, SlopedLinesStartAtTheirFirstPointAndLeaveOutTheLast) {
     const POINT ends[][2] = {{{2, 3}, {17, 9}},  {{17, 9}, {2, 3}},  {{5, 18}, {9, 1}},
                              {{1, 1}, {18, 18}}, {{18, 2}, {3, 15}}, {{10, 10}, {11, 19}}};

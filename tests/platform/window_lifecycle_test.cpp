@@ -185,6 +185,32 @@ TEST_F(LifecycleTest, ChildrenNeedALiveParentAndTakeTheirId) {
     EXPECT_EQ(GetParent(owned), nullptr);
 }
 
+// Handles stay apart from those of every live window however many windows come and go
+// (a handle's serial is cut to 8 bits where handles have 32), a destroyed window's handle
+// finds nothing, and FindWindowA still meets the windows in the order they were made.
+TEST_F(LifecycleTest, HandlesStayApartThroughManyWindows) {
+    HWND first = MakeTopLevel();
+    SetWindowLongPtrA(first, GWLP_USERDATA, 7);
+    std::vector<HWND> destroyed;
+    for (int i = 0; i < 700; ++i) {
+        HWND top = MakeTopLevel();
+        HWND child = MakeChild(top, 0, 0, 10, 10);
+        ASSERT_NE(top, first);
+        ASSERT_NE(child, first);
+        ASSERT_NE(child, top);
+        EXPECT_EQ(GetWindowLongPtrA(first, GWLP_USERDATA), 7);
+        EXPECT_EQ(GetParent(child), top);
+        EXPECT_EQ(FindWindowA("Top", nullptr), first);
+        ASSERT_TRUE(DestroyWindow(top));
+        destroyed.push_back(top);
+        destroyed.push_back(child);
+    }
+    for (HWND old : destroyed) {
+        EXPECT_FALSE(IsWindow(old));
+    }
+    EXPECT_TRUE(IsWindow(first));
+}
+
 TEST_F(LifecycleTest, DestroyGoesDownWithWmDestroyAndBackUpWithWmNcDestroy) {
     HWND top = MakeTopLevel();
     HWND owned =
