@@ -406,9 +406,9 @@ def test_phone_fit_targets_and_gestures(ctx):
         b.wait_for("document.querySelector('.vx-popup')", 5)
         check_targets(b, "Help menu items", ".vx-popup .vx-item")
         if roles(b) != ["menubar", "menuitem", "menuitem", "menuitem true", "menu Help",
-                        "menuitem", "separator", "menuitem"]:
+                        "menuitem", "menuitem", "separator", "menuitem"]:
             raise AssertionError(f"roles with the Help menu open: {roles(b)}")
-        taps.tap_element("return document.querySelector('.vx-popup .vx-item');", "How To Play")
+        taps.tap_element("return document.querySelectorAll('.vx-popup .vx-item')[1];", "How To Play")
         b.wait_for("document.querySelector('.vx-dialog')", 5)
         check_targets(b, "the dialog's buttons", ".vx-dialog button")
         labelled = b.js("const d = document.querySelector('.vx-dialog');"
@@ -469,7 +469,7 @@ def test_phone_fit_targets_and_gestures(ctx):
         # items are check boxes for assistive technology, checked as their marks show.
         taps.key("alt+o")
         if roles(b)[4:] != ["menu Option", "menuitemcheckbox true", "menuitemcheckbox false",
-                            "menuitemcheckbox false"]:
+                            "menuitemcheckbox false", "menuitemcheckbox false"]:
             raise AssertionError(f"roles with the Option menu open: {roles(b)}")
         taps.key("p")
         b.settle()
@@ -686,8 +686,8 @@ def test_two_answers_to_one_box(ctx):
     with open(os.path.join(site, "answer-twice.js"), "w") as f:
         f.write(ANSWER_TWICE_JS)
     index = os.path.join(site, "index.html")
-    page = open(index).read().replace('<script src="page.js">',
-                                      '<script src="answer-twice.js"></script>\n<script src="page.js">')
+    page = open(index).read().replace('<script src="page.js"',
+                                      '<script src="answer-twice.js" defer></script>\n<script src="page.js"')
     with open(index, "w") as f:
         f.write(page)
     server = browser.Server(site)
