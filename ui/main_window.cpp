@@ -14,6 +14,7 @@
 #include "ui/drawing.h"
 #include "ui/keyboard_play.h"
 #include "ui/layout.h"
+#include "ui/texts.h"
 
 const char kMainClassName[] = "Vexapeg";
 const char kBoardRowClassName[] = "Vexapeg Child window";
@@ -131,7 +132,7 @@ void OnCreate(HWND window, const CREATESTRUCTA* creation) {
     AllocateRowStates(&game);
     CreateRowWindows(window, instance);
     mainWindow.randomButton =
-        CreateChild("button", "Random", kRandomButtonLeft, kRandomButtonTop, kRandomButtonWidth,
+        CreateChild("button", LoadText(instance, IDS_RANDOM).c_str(), kRandomButtonLeft, kRandomButtonTop, kRandomButtonWidth,
                     kRandomButtonHeight, window, static_cast<int>(IDC_RANDOM), instance);
 
     LPARAM backBuffer = reinterpret_cast<LPARAM>(mainWindow.backBuffer);
@@ -190,7 +191,7 @@ void EndGameAfterPaint(HWND window) {
         return;
     }
     mainWindow.gameOverBoxOpen = true;
-    MessageBoxA(nullptr, "Game Over", "", MB_OK);
+    MessageBoxA(nullptr, LoadText(mainWindow.instance, IDS_GAME_OVER).c_str(), "", MB_OK);
     mainWindow.gameOverBoxOpen = false;
     if (game.gameOver) {
         SendMessageA(window, UM_NEW_GAME, 0, 0);
@@ -307,7 +308,7 @@ MainWindowState* MainWindow() {
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
     if (!RegisterWindowClasses(instance)) {
-        MessageBoxA(nullptr, "Program requires NT", "Vexapeg", MB_ICONERROR);
+        MessageBoxA(nullptr, LoadText(instance, IDS_REQUIRES_NT).c_str(), "Vexapeg", MB_ICONERROR);
         return 0;
     }
     HWND window = CreateMainWindow(instance);

@@ -57,9 +57,11 @@ const std::vector<ExpectedPopup>& expected_menu() {
         {"&Option",
          {{"&Play VS Computer", IDM_PLAY_VS_COMPUTER, MF_CHECKED},
           {"&Automatic Random Code", IDM_AUTO_RANDOM_CODE, MF_STRING},
+          {"E&xpert Computer", IDM_EXPERT_COMPUTER, MF_STRING},
           {"Show Colour &Numbers", IDM_SHOW_COLOUR_NUMBERS, MF_STRING}}},
         {"&Help",
-         {{"&How To Play", IDM_HOW_TO_PLAY, MF_STRING},
+         {{"H&int", IDM_HINT, MF_STRING},
+          {"&How To Play", IDM_HOW_TO_PLAY, MF_STRING},
           {nullptr, 0, MF_SEPARATOR},
           {"&About", IDM_ABOUT, MF_STRING}}},
     };
