@@ -101,7 +101,8 @@ LANGID PlatformLanguageFromEnvironment() {
     LANGID language = PlatformLanguageFromLocaleName(locale);
     // gettext lets LANGUAGE, a list of preferences, override all three, except in the C locale.
     const char* preferences = set_variable("LANGUAGE");
-    bool plain = !locale || std::strcmp(locale, "C") == 0 || std::strcmp(locale, "POSIX") == 0;
+    bool plain = !locale || std::strcmp(locale, "C") == 0 || std::strncmp(locale, "C.", 2) == 0 ||
+                 std::strcmp(locale, "POSIX") == 0;
     if (preferences && !plain && first_known(preferences) != LANG_NEUTRAL) {
         language = first_known(preferences);
     }
