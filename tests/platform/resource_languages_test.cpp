@@ -342,7 +342,7 @@ TEST(GameLanguages, TextsArriveInTheirLanguageInCodePage1252) {
         {MAKELANGID(LANG_PORTUGUESE, SUBLANG_PORTUGUESE_BRAZILIAN), kMenuPopup, 1,
          "&Op\xE7\xF5"
          "es"},
-        {MAKELANGID(LANG_DUTCH, 0x02), kString, IDS_RANDOM, "Willekeurig"},
+        {MAKELANGID(LANG_DUTCH, 0x02), kString, IDS_RANDOM, "Toeval"},
         {MAKELANGID(0x1D, 0x01), kMenuPopup, 0, "&File"},  // Swedish: English
     };
     for (const Case& c : cases) {
