@@ -34,7 +34,8 @@ const KnownCountry kCountries[] = {
     {"nl_NL", 0x01}, {"nl_BE", 0x02}, {"pt_BR", 0x01}, {"pt_PT", 0x02},
 };
 
-thread_local LANGID thread_language = 0;  // 0: the user's language
+// The layer runs the program on one thread, whose language this is; 0: the user's language.
+LANGID thread_language = 0;
 
 // The first entry of a gettext LANGUAGE list ("de:fr") that names a known language.
 LANGID first_known(const char* list) {

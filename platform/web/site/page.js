@@ -1,7 +1,7 @@
 // Starts the game on the page: the tick count fixed by ?tick=N (for repeatable runs, as
-// VEXAPEG_TICK_COUNT on the desktop), the first frame's time kept for measurements, the
-// page's own status line (which says so when the game cannot load), and the service worker
-// that keeps the site for offline play.
+// VEXAPEG_TICK_COUNT on the desktop), the page's language (texts.js) for the game too, the
+// first frame's time kept for measurements, the page's own status line (which says so when
+// the game cannot load), and the service worker that keeps the site for offline play.
 'use strict';
 (function() {
   const status = document.getElementById('vx-status');
@@ -13,6 +13,8 @@
     vexapegRoot: document.getElementById('vexapeg'),
     preRun: [function(module) {
       if (tick !== null) module.ENV.VEXAPEG_TICK_COUNT = tick;
+      // The program takes its language from the locale variables, LC_ALL first.
+      module.ENV.LC_ALL = VexapegTexts.lang;
     }],
     print: function(text) { console.log(text); },
     printErr: function(text) { console.warn(text); },
@@ -25,18 +27,18 @@
     vexapegEnded: function(code) {
       window.vexapegPage.ended = code;
       status.hidden = false;
-      status.textContent = 'The game has ended. ';
+      status.textContent = VexapegTexts.text('status.ended');
       const again = document.createElement('a');
       again.href = window.location.href;
-      again.textContent = 'Play again';
+      again.textContent = VexapegTexts.text('status.again');
       status.appendChild(again);
     }
   }).catch(function(error) {
     // A page opened as a file cannot fetch its own WebAssembly in Chromium.
     status.hidden = false;
     status.textContent = window.location.protocol === 'file:'
-      ? 'The game could not load: open it from a web server, not as a file.'
-      : 'The game could not load.';
+      ? VexapegTexts.text('status.file')
+      : VexapegTexts.text('status.failed');
     console.error(error);
   });
 
