@@ -27,18 +27,18 @@
     vexapegEnded: function(code) {
       window.vexapegPage.ended = code;
       status.hidden = false;
-      status.textContent = VexapegTexts.text('status.ended');
+      status.textContent = VexapegTexts.text('ended');
       const again = document.createElement('a');
       again.href = window.location.href;
-      again.textContent = VexapegTexts.text('status.again');
+      again.textContent = VexapegTexts.text('playAgain');
       status.appendChild(again);
     }
   }).catch(function(error) {
     // A page opened as a file cannot fetch its own WebAssembly in Chromium.
     status.hidden = false;
     status.textContent = window.location.protocol === 'file:'
-      ? VexapegTexts.text('status.file')
-      : VexapegTexts.text('status.failed');
+      ? VexapegTexts.text('openedAsFile')
+      : VexapegTexts.text('notLoaded');
     console.error(error);
   });
 
