@@ -1,6 +1,7 @@
 // Resource numbers of Vexapeg: the menu, its commands, the peg bitmaps (plain and numbered),
-// the icon, the two dialogs and the strings the code shows. Shared by the resource script and the program's code; the numbers are fixed because
-// the code reaches every resource by its number.
+// the icon, the two dialogs and the strings the code shows. Shared by the resource script and
+// the program's code; the numbers are fixed because the code reaches every resource by its
+// number.
 #pragma once
 
 #define IDR_MAIN_MENU 107

@@ -136,7 +136,7 @@ typedef std::uintptr_t DWORD_PTR_VEXAPEG;
 // Language identifiers: a primary language in the low ten bits, a sublanguage above them.
 typedef WORD LANGID;
 #define MAKELANGID(p, s) ((((WORD)(s)) << 10) | (WORD)(p))
-#define PRIMARYLANGID(lgid) ((WORD)(lgid) & 0x3ff)
+#define PRIMARYLANGID(lgid) ((WORD)(lgid)&0x3ff)
 #define SUBLANGID(lgid) ((WORD)(lgid) >> 10)
 #define LANG_NEUTRAL 0x00
 #define LANG_GERMAN 0x07

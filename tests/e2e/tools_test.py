@@ -152,8 +152,8 @@ class StepsCheck(unittest.TestCase):
         return run.returncode, run.stderr
 
     def test_shipped_scenarios_pass(self):
-        folder = os.path.join(HERE, "scenarios")
-        files = sorted(os.path.join(folder, n) for n in os.listdir(folder) if n.endswith(".steps"))
+        files = sorted(os.path.join(HERE, folder, n) for folder in ("scenarios", "languages")
+                       for n in os.listdir(os.path.join(HERE, folder)) if n.endswith(".steps"))
         self.assertTrue(files)
         run = subprocess.run(["bash", self.script, "--check", *files],
                              capture_output=True, text=True, timeout=30)
