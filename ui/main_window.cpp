@@ -131,9 +131,9 @@ void OnCreate(HWND window, const CREATESTRUCTA* creation) {
     DrawRandomCode(game.computerCode);
     AllocateRowStates(&game);
     CreateRowWindows(window, instance);
-    mainWindow.randomButton =
-        CreateChild("button", LoadText(instance, IDS_RANDOM).c_str(), kRandomButtonLeft, kRandomButtonTop, kRandomButtonWidth,
-                    kRandomButtonHeight, window, static_cast<int>(IDC_RANDOM), instance);
+    mainWindow.randomButton = CreateChild(
+        "button", LoadText(instance, IDS_RANDOM).c_str(), kRandomButtonLeft, kRandomButtonTop,
+        kRandomButtonWidth, kRandomButtonHeight, window, static_cast<int>(IDC_RANDOM), instance);
 
     LPARAM backBuffer = reinterpret_cast<LPARAM>(mainWindow.backBuffer);
     SendMessageA(mainWindow.playerRowWindows[0], UM_SET_BACKBUFFER, 0, backBuffer);
