@@ -2,7 +2,9 @@
 // the English structure and mnemonics unique within each menu), of how the layer picks a
 // resource's language as Windows does, and of where the user's language comes from.
 #include "platform/backend.h"
+#include "platform/message_box_buttons.h"
 #include "platform/resources.h"
+#include "platform/test_driver.h"
 #include "res/resource.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +13,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <cstring>
 #include <iterator>
 #include <optional>
 #include <set>
@@ -150,6 +153,56 @@ TEST(ResourceLanguage, TheEnvironmentIsReadInGettextsOrder) {
                      " LANG=" + (c.lang ? c.lang : "-"));
         EXPECT_EQ(PlatformLanguageFromEnvironment(), c.expected);
     }
+}
+
+// The system's own words: a message box's buttons and the caption of one given none.
+TEST(ResourceLanguage, MessageBoxesSpeakTheThreadsLanguage) {
+    const LANGID es = MAKELANGID(LANG_SPANISH, SUBLANG_SPANISH_MODERN);
+    const LANGID pt = MAKELANGID(LANG_PORTUGUESE, SUBLANG_PORTUGUESE_BRAZILIAN);
+    struct Case {
+        LANGID language;
+        UINT type;
+        std::vector<std::string> texts;
+    };
+    const Case cases[] = {
+        {kEnglish, MB_OK, {"OK"}},
+        {kEnglish, MB_YESNOCANCEL, {"&Yes", "&No", "Cancel"}},
+        {es, MB_OK, {"Aceptar"}},
+        {es, MB_YESNO, {"&S\xED", "&No"}},
+        {MAKELANGID(LANG_GERMAN, SUBLANG_GERMAN), MB_OKCANCEL, {"OK", "Abbrechen"}},
+        {pt, MB_YESNOCANCEL, {"&Sim", "&N\xE3o", "Cancelar"}},
+        {MAKELANGID(LANG_DUTCH, SUBLANG_DUTCH), 5, {"&Opnieuw", "Annuleren"}},  // retry, cancel
+        {MAKELANGID(0x1D, 0x01), MB_OK, {"OK"}},                                // Swedish: English
+    };
+    for (const Case& c : cases) {
+        SetThreadUILanguage(c.language);
+        std::vector<std::string> texts;
+        for (const MessageBoxButton& button : PlatformMessageBoxButtons(c.type)) {
+            texts.push_back(button.text);
+        }
+        EXPECT_EQ(texts, c.texts) << "language 0x" << std::hex << c.language;
+    }
+    // Within each box of each language, no two buttons share a mnemonic.
+    const UINT kTypes[] = {MB_OK, MB_OKCANCEL, 2, MB_YESNOCANCEL, MB_YESNO, 5, 6};
+    for (WORD primary : {LANG_ENGLISH, LANG_GERMAN, LANG_FRENCH, LANG_SPANISH, LANG_ITALIAN,
+                         LANG_PORTUGUESE, LANG_DUTCH}) {
+        SetThreadUILanguage(MAKELANGID(primary, SUBLANG_NEUTRAL));
+        for (UINT type : kTypes) {
+            std::set<char> keys;
+            for (const MessageBoxButton& button : PlatformMessageBoxButtons(type)) {
+                const char* amp = std::strchr(button.text, '&');
+                EXPECT_TRUE(amp == nullptr || keys.insert(std::tolower(amp[1])).second)
+                    << button.text << " in box type " << type << ", language " << primary;
+            }
+        }
+    }
+    SetThreadUILanguage(MAKELANGID(LANG_GERMAN, SUBLANG_GERMAN));
+    TestClearModalLog();
+    MessageBoxA(nullptr, "text", nullptr, MB_OK);
+    ASSERT_EQ(TestModalLog().size(), 1u);
+    EXPECT_EQ(TestModalLog()[0].caption, "Fehler");
+    TestClearModalLog();
+    SetThreadUILanguage(0);
 }
 
 // ---- The game's translations ------------------------------------------------------------
