@@ -19,7 +19,8 @@ const T* find_by_id(const T* items, int count, int id) {
     return nullptr;
 }
 
-// The resource with `id` in the language FindLocalizedLanguage picks among those it has.
+// Of the resources that `same` accepts (one resource in its languages), the one in the
+// language that FindLocalizedLanguage picks for the thread.
 template <typename T, typename SameResource>
 const T* find_localized(const T* items, int count, SameResource same) {
     std::vector<LANGID> languages;

@@ -424,7 +424,8 @@ HWND WINAPI SetFocus(HWND hwnd);
 HWND WINAPI GetFocus(void);
 HWND WINAPI GetActiveWindow(void);
 
-// KERNEL32: the user's interface language, which picks the language of every resource.
+// KERNEL32: the user's interface language, which picks the language of every resource, and
+// the thread's, which is the user's until set (SetThreadUILanguage(0) goes back to it).
 LANGID WINAPI GetUserDefaultUILanguage(void);
 LANGID WINAPI GetThreadUILanguage(void);
 LANGID WINAPI SetThreadUILanguage(LANGID language);
