@@ -3,7 +3,8 @@
 # build, each in an Xvfb of its own, with the same tick count; checks the Wine window
 # (633 x 496 with its frame), the exit codes, every shot's client area pixel for pixel, and
 # the games that vexapeg-selfplay plays on both builds. Each build also plays web_game in
-# German (tests/e2e/languages), every shot the same as in its English run.
+# German (tests/e2e/languages), every shot the same as in its English run, and every dialog
+# text of every language must fit its control under Wine (vexapeg-dialog-fit.exe).
 # Usage: tests/e2e/wine_run.sh WINDOWS_BUILD_DIR NATIVE_BUILD_DIR [OUTPUT_DIR]
 # Starts and always stops its own Xvfb servers and Wine (common.sh's exit trap); reuses the
 # Wine prefix in WINEPREFIX if there is one, or makes a temporary one.
@@ -36,6 +37,7 @@ find_program() {
 }
 exe=$(find_program "$win_build" vexapeg.exe)
 tick_exe=$(find_program "$win_build" vexapeg-fixed-tick.exe)
+fit_exe=$(find_program "$win_build" vexapeg-dialog-fit.exe)
 linux_game=$(find_program "$native_build" vexapeg)
 win_selfplay=$(find_program "$win_build" vexapeg-selfplay.exe)
 linux_selfplay=$(find_program "$native_build" vexapeg-selfplay)
@@ -179,6 +181,11 @@ for name in "${scenarios[@]}"; do
     python3 "$here/parity_compare.py" compare --out "$out/$name" \
         "$out/$name/windows" "$out/$name/linux" || status=1
 done
+# Every dialog text of every language fits its control as Windows lays the dialog out.
+if [ -n "$fit_exe" ]; then
+    DISPLAY=$wine_display wine "$fit_exe" 2>"$out/dialog-fit.err" | tr -d '\r' || status=1
+fi
+
 # German against English on each build: the board has no text, so no pixel may differ.
 for build in windows linux; do
     [ -d "$out/web_game_de/$build" ] || continue
