@@ -103,8 +103,8 @@ else
 fi
 
 # The game in German: the locale variables choose the language on both builds (Wine takes
-# its interface language from LC_ALL), and File > Exit is Datei > Beenden.
-german=(env LC_ALL=de_DE.UTF-8 EXIT_MENU_KEYS="alt+d b")
+# its interface language from LC_ALL), set for the program alone, since this machine need not
+# have the locale; File > Exit is Datei > Beenden.
 german_steps=$here/languages/web_game_de.steps
 
 # The Linux build plays all scenarios while Wine starts and plays them.
@@ -114,9 +114,9 @@ german_steps=$here/languages/web_game_de.steps
             "$out/$name/linux" env QT_QPA_PLATFORM=xcb VEXAPEG_TICK_COUNT=$tick \
             "$linux_game" || exit 1
     done
-    DISPLAY=$linux_display "${german[@]}" "$here/scenario.sh" "$german_steps" \
-        "$out/web_game_de/linux" env QT_QPA_PLATFORM=xcb VEXAPEG_TICK_COUNT=$tick \
-        "$linux_game" || exit 1
+    DISPLAY=$linux_display EXIT_MENU_KEYS="alt+d b" "$here/scenario.sh" "$german_steps" \
+        "$out/web_game_de/linux" env LC_ALL=de_DE.UTF-8 QT_QPA_PLATFORM=xcb \
+        VEXAPEG_TICK_COUNT=$tick "$linux_game" || exit 1
 ) >"$out/linux.log" 2>&1 &
 linux_pid=$!
 
@@ -166,8 +166,9 @@ for i in "${!scenarios[@]}"; do
     check_frame "$out/$name/windows"
 done
 if [ -n "$tick_exe" ]; then
-    VEXAPEG_TICK_COUNT=$tick "${german[@]}" "$here/scenario.sh" "$german_steps" \
-        "$out/web_game_de/windows" wine "$tick_exe" || fail "web_game_de: the Windows build failed"
+    VEXAPEG_TICK_COUNT=$tick EXIT_MENU_KEYS="alt+d b" "$here/scenario.sh" "$german_steps" \
+        "$out/web_game_de/windows" env LC_ALL=de_DE.UTF-8 wine "$tick_exe" ||
+        fail "web_game_de: the Windows build failed"
 fi
 echo "windows: the scenarios under Wine took $(seconds_since "$wine_started") s"
 show_on_failure "$out/linux.log" "the Linux build's runs"
