@@ -2,13 +2,16 @@
 // resource script, that each text of the About and How To Play dialogs shows whole in its
 // control as Windows (or Wine) lays it out: each dialog is created from its template in that
 // language, hidden, and every static text is measured with the dialog's font, word-wrapped to
-// its control's width. Prints one line per text that does not fit; exits with 1 if any does.
+// its control's width. The Random caption, from that language's string table, must fit its
+// button in the system font the button draws with. Prints one line per text that does not
+// fit; exits with 1 if any does.
 #include <windows.h>
 
 #include <cstdio>
 #include <initializer_list>
 
 #include "resource.h"
+#include "ui/layout.h"
 
 namespace {
 
@@ -67,12 +70,54 @@ BOOL CALLBACK MeasureChild(HWND child, LPARAM context) {
     return TRUE;
 }
 
+// String `id` of the string table in one language, from its block of sixteen counted
+// UTF-16 strings; empty when the block or the string is missing.
+int LoadStringInLanguage(HINSTANCE module, UINT id, LANGID language, WCHAR* out, int size) {
+    HRSRC found = FindResourceExA(module, MAKEINTRESOURCEA(6), MAKEINTRESOURCEA(id / 16 + 1),
+                                  language);  // 6: RT_STRING
+    const WCHAR* p =
+        found ? static_cast<const WCHAR*>(LockResource(LoadResource(module, found))) : nullptr;
+    for (UINT i = 0; p != nullptr && i < 16; ++i) {
+        const int length = *p++;
+        if (i == id % 16) {
+            const int copied = length < size - 1 ? length : size - 1;
+            lstrcpynW(out, p, copied + 1);
+            return copied;
+        }
+        p += length;
+    }
+    out[0] = L'\0';
+    return 0;
+}
+
+// The Random caption in the system font, with room for the button's edges on both sides.
+int CheckRandomCaption(HINSTANCE module, const Language& language) {
+    WCHAR caption[64];
+    const int length = LoadStringInLanguage(module, IDS_RANDOM, language.id, caption, 64);
+    HDC dc = GetDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, GetStockObject(SYSTEM_FONT));
+    SIZE size = {0, 0};
+    GetTextExtentPoint32W(dc, caption, length, &size);
+    SelectObject(dc, old);
+    ReleaseDC(nullptr, dc);
+    const int edges = 2 * 4;
+    if (length == 0 || size.cx + edges > kRandomButtonWidth || size.cy > kRandomButtonHeight) {
+        std::printf(
+            "%s: the Random caption (%d characters) needs %ld x %ld, the button is %d x %d\n",
+            language.name, length, size.cx + edges, size.cy, kRandomButtonWidth,
+            kRandomButtonHeight);
+        return 1;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main() {
     HINSTANCE module = GetModuleHandleA(nullptr);
     int failures = 0;
     for (const Language& language : kLanguages) {
+        failures += CheckRandomCaption(module, language);
         for (int id : {IDD_ABOUT, IDD_HOW_TO_PLAY}) {
             HRSRC found = FindResourceExA(module, MAKEINTRESOURCEA(5), MAKEINTRESOURCEA(id),
                                           language.id);  // 5: RT_DIALOG
@@ -97,7 +142,7 @@ int main() {
             failures += check.failures;
         }
     }
-    std::printf("dialog texts: %d that do not fit in %d languages\n", failures,
+    std::printf("dialog texts and Random captions: %d that do not fit in %d languages\n", failures,
                 static_cast<int>(sizeof kLanguages / sizeof kLanguages[0]));
     return failures == 0 ? 0 : 1;
 }
