@@ -41,7 +41,7 @@ BrandingText "${APP} ${VERSION}"
 !define MUI_UNICON "${ICON}"
 !define MUI_ABORTWARNING
 !define MUI_FINISHPAGE_RUN "$INSTDIR\vexapeg.exe"
-!define MUI_FINISHPAGE_RUN_TEXT "Start ${APP}"
+!define MUI_FINISHPAGE_RUN_TEXT "$(START_GAME)"
 
 !insertmacro MUI_PAGE_LICENSE "${LICENSE}"
 !insertmacro MULTIUSER_PAGE_INSTALLMODE
@@ -50,7 +50,22 @@ BrandingText "${APP} ${VERSION}"
 !insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
+; The pages speak the user's interface language where NSIS has it, the game's languages
+; each; English, the first, is the fallback for every other.
 !insertmacro MUI_LANGUAGE "English"
+!insertmacro MUI_LANGUAGE "German"
+!insertmacro MUI_LANGUAGE "French"
+!insertmacro MUI_LANGUAGE "Spanish"
+!insertmacro MUI_LANGUAGE "Italian"
+!insertmacro MUI_LANGUAGE "PortugueseBR"
+!insertmacro MUI_LANGUAGE "Dutch"
+LangString START_GAME ${LANG_ENGLISH} "Start ${APP}"
+LangString START_GAME ${LANG_GERMAN} "${APP} starten"
+LangString START_GAME ${LANG_FRENCH} "Lancer ${APP}"
+LangString START_GAME ${LANG_SPANISH} "Iniciar ${APP}"
+LangString START_GAME ${LANG_ITALIAN} "Avvia ${APP}"
+LangString START_GAME ${LANG_PORTUGUESEBR} "Iniciar o ${APP}"
+LangString START_GAME ${LANG_DUTCH} "${APP} starten"
 
 VIProductVersion "${VERSION4}"
 VIFileVersion "${VERSION4}"

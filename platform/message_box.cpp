@@ -2,29 +2,71 @@
 // disabled while its box is open, as in Win32; without an owner every window stays enabled.
 // The box is the active window while it is open, so none of ours has the focus then; the
 // window that was active before is activated again after it. Also the buttons each kind of
-// box has, for the backends that draw them.
+// box has, for the backends that draw them, in the thread's interface language as the system
+// words them (code page 1252).
 
 #include "platform/message_box_buttons.h"
 #include "platform/window_internal.h"
 
 using namespace window_system;
 
+namespace {
+
+// The system's words for message boxes in one language.
+struct BoxWords {
+    WORD language;  // primary language
+    const char *ok, *cancel, *abort, *retry, *ignore, *yes, *no, *tryAgain, *continueWord;
+    const char* error;  // the caption of a box given none
+};
+
+// English first: the words of every language the layer has no words for.
+const BoxWords kBoxWords[] = {
+    {LANG_ENGLISH, "OK", "Cancel", "&Abort", "&Retry", "&Ignore", "&Yes", "&No", "&Try Again",
+     "&Continue", "Error"},
+    {LANG_GERMAN, "OK", "Abbrechen", "&Abbrechen", "&Wiederholen", "&Ignorieren", "&Ja", "&Nein",
+     "&Erneut versuchen", "&Weiter", "Fehler"},
+    {LANG_FRENCH, "OK", "Annuler", "&Abandonner", "&Recommencer", "&Ignorer", "&Oui", "&Non",
+     "&R\xE9"
+     "essayer",
+     "&Continuer", "Erreur"},
+    {LANG_SPANISH, "Aceptar", "Cancelar", "&Anular", "&Reintentar", "&Omitir", "&S\xED", "&No",
+     "&Volver a intentarlo", "&Continuar", "Error"},
+    {LANG_ITALIAN, "OK", "Annulla", "&Termina", "&Riprova", "&Ignora", "&S\xEC", "&No", "&Riprova",
+     "&Continua", "Errore"},
+    {LANG_PORTUGUESE, "OK", "Cancelar", "&Anular", "&Repetir", "&Ignorar", "&Sim", "&N\xE3o",
+     "&Tentar Novamente", "&Continuar", "Erro"},
+    {LANG_DUTCH, "OK", "Annuleren", "&Afbreken", "&Opnieuw", "&Negeren", "&Ja", "&Nee",
+     "&Opnieuw proberen", "&Doorgaan", "Fout"},
+};
+
+const BoxWords& box_words() {
+    for (const BoxWords& words : kBoxWords) {
+        if (words.language == PRIMARYLANGID(GetThreadUILanguage())) {
+            return words;
+        }
+    }
+    return kBoxWords[0];
+}
+
+}  // namespace
+
 std::vector<MessageBoxButton> PlatformMessageBoxButtons(UINT type) {
+    const BoxWords& w = box_words();
     switch (type & MB_TYPEMASK) {
         case MB_OKCANCEL:
-            return {{"OK", IDOK}, {"Cancel", IDCANCEL}};
+            return {{w.ok, IDOK}, {w.cancel, IDCANCEL}};
         case MB_ABORTRETRYIGNORE:
-            return {{"&Abort", IDABORT}, {"&Retry", IDRETRY}, {"&Ignore", IDIGNORE}};
+            return {{w.abort, IDABORT}, {w.retry, IDRETRY}, {w.ignore, IDIGNORE}};
         case MB_YESNOCANCEL:
-            return {{"&Yes", IDYES}, {"&No", IDNO}, {"Cancel", IDCANCEL}};
+            return {{w.yes, IDYES}, {w.no, IDNO}, {w.cancel, IDCANCEL}};
         case MB_YESNO:
-            return {{"&Yes", IDYES}, {"&No", IDNO}};
+            return {{w.yes, IDYES}, {w.no, IDNO}};
         case MB_RETRYCANCEL:
-            return {{"&Retry", IDRETRY}, {"Cancel", IDCANCEL}};
+            return {{w.retry, IDRETRY}, {w.cancel, IDCANCEL}};
         case MB_CANCELTRYCONTINUE:
-            return {{"Cancel", IDCANCEL}, {"&Try Again", IDTRYAGAIN}, {"&Continue", IDCONTINUE}};
+            return {{w.cancel, IDCANCEL}, {w.tryAgain, IDTRYAGAIN}, {w.continueWord, IDCONTINUE}};
         default:
-            return {{"OK", IDOK}};
+            return {{w.ok, IDOK}};
     }
 }
 
@@ -43,8 +85,8 @@ int PlatformMessageBoxEscapeAnswer(UINT type) {
     return buttons.size() == 1 && buttons[0].id == IDOK ? IDOK : 0;
 }
 
-// Returns 0 for a bad owner handle. A null text is empty and a null caption is "Error", as
-// Win32 has them.
+// Returns 0 for a bad owner handle. A null text is empty and a null caption is "Error" (in the
+// user's language), as Win32 has them.
 int WINAPI MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
     HWND ownerTop = nullptr;
     if (owner != nullptr) {
@@ -61,7 +103,7 @@ int WINAPI MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
     activate(nullptr, false);
     const auto box = backend().messageBox;
     const int answer = box != nullptr ? box(ownerTop, text != nullptr ? text : "",
-                                            caption != nullptr ? caption : "Error", type)
+                                            caption != nullptr ? caption : box_words().error, type)
                                       : 0;
     if (disableOwner && find_window(ownerTop) != nullptr) {
         EnableWindow(ownerTop, TRUE);

@@ -1,5 +1,5 @@
-// LoadBitmapA and LoadIconA over the compiled resources. A loaded bitmap is a new colour
-// bitmap with a copy of the resource's pixels, owned by the caller (DeleteObject frees it),
+// LoadBitmapA, LoadIconA and LoadStringA over the compiled resources. A loaded bitmap is a new
+// colour bitmap with a copy of the resource's pixels, owned by the caller (DeleteObject frees it),
 // so a program may draw into it. An icon handle is the compiled icon itself: shared, never
 // freed, like the shared icons Win32 hands out.
 #include "platform/backend.h"
@@ -50,6 +50,27 @@ HICON WINAPI LoadIconA(HINSTANCE instance, LPCSTR name) {
     }
     // The handle type is opaque to callers; it only ever travels back into this layer.
     return reinterpret_cast<HICON>(const_cast<IconResource*>(icon));
+}
+
+// Copies at most bufferMax - 1 characters and always ends the copy; returns the characters
+// copied, 0 for an unknown string (with an empty buffer) or no room.
+int WINAPI LoadStringA(HINSTANCE instance, UINT id, LPSTR buffer, int bufferMax) {
+    if (buffer == nullptr || bufferMax <= 0) {
+        return 0;
+    }
+    buffer[0] = '\0';
+    const StringResource* found = is_our_module(instance) && id <= 0xFFFF
+                                      ? FindStringResource(static_cast<int>(id))
+                                      : nullptr;
+    if (found == nullptr) {
+        return 0;
+    }
+    int length = 0;
+    for (; found->text[length] != '\0' && length < bufferMax - 1; ++length) {
+        buffer[length] = found->text[length];
+    }
+    buffer[length] = '\0';
+    return length;
 }
 
 bool PlatformIconImage(HICON handle, int size, IconImageResource* out) {

@@ -1,6 +1,7 @@
 // Resource numbers of Vexapeg: the menu, its commands, the peg bitmaps (plain and numbered),
-// the icon and the two dialogs. Shared by the resource script and the program's code; the numbers are fixed because
-// the code reaches every resource by its number.
+// the icon, the two dialogs and the strings the code shows. Shared by the resource script and
+// the program's code; the numbers are fixed because the code reaches every resource by its
+// number.
 #pragma once
 
 #define IDR_MAIN_MENU 107
@@ -14,19 +15,6 @@
 #define IDM_SHOW_COLOUR_NUMBERS 40007
 #define IDM_EXPERT_COMPUTER 40008
 #define IDM_HINT 40009
-
-// Texts the code shows: the hint's box, and the colour names it writes guesses with (colour c
-// is IDS_COLOUR_NAME_1 + c - 1).
-#define IDS_HINT_CAPTION 200
-#define IDS_HINT_ALL_FIT 201
-#define IDS_HINT_MANY_FIT 202
-#define IDS_HINT_ONE_FITS 203
-#define IDS_COLOUR_NAME_1 211
-#define IDS_COLOUR_NAME_2 212
-#define IDS_COLOUR_NAME_3 213
-#define IDS_COLOUR_NAME_4 214
-#define IDS_COLOUR_NAME_5 215
-#define IDS_COLOUR_NAME_6 216
 
 // Peg bitmap of colour c is IDB_PEG1 + c - 1.
 #define IDB_PEG1 111
@@ -48,6 +36,23 @@
 #define IDB_NUMBERED_PEG4 123
 #define IDB_NUMBERED_PEG5 124
 #define IDB_NUMBERED_PEG6 125
+
+// Strings of the STRINGTABLE, which the code loads with LoadStringA. The hint's texts take
+// a guess written as "N name" per hole, joined by ", ", with the colour names below.
+#define IDS_HINT_CAPTION 200
+#define IDS_HINT_ALL_FIT 201
+#define IDS_HINT_MANY_FIT 202
+#define IDS_HINT_ONE_FITS 203
+// Colour c is named by IDS_COLOUR_NAME_1 + c - 1.
+#define IDS_COLOUR_NAME_1 211
+#define IDS_COLOUR_NAME_2 212
+#define IDS_COLOUR_NAME_3 213
+#define IDS_COLOUR_NAME_4 214
+#define IDS_COLOUR_NAME_5 215
+#define IDS_COLOUR_NAME_6 216
+#define IDS_RANDOM 220
+#define IDS_GAME_OVER 221
+#define IDS_REQUIRES_NT 222
 
 // The Random button's control id. C++ code gets it from the game core, which declares it as a
 // constant; a macro of the same name would rewrite that declaration, so only resource

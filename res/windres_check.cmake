@@ -14,9 +14,13 @@ execute_process(COMMAND ${WINDRES} -i ${SCRATCH}/vexapeg_res.o -O rc
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "windres could not read its own output back:\n${errors}")
 endif()
-# Menu, dialogs, group icon (type 14), version block and manifest (type 24), six bitmaps.
+# Menu, dialogs, group icon (type 14), version block and manifest (type 24), six bitmaps,
+# the string table, and the translations in German, French, Spanish, Italian, Portuguese
+# and Dutch (primary languages 7, 12, 10, 16, 22, 19, neutral sublanguage).
 set(expected "107 MENU" "118 DIALOG 100, 80, 148, 89" "119 DIALOG 70, 10, 182, 193"
-    "CAPTION \"How To Play \"" "117 14" "1 VERSIONINFO" "1 24")
+    "CAPTION \"How To Play \"" "117 14" "1 VERSIONINFO" "1 24" "STRINGTABLE"
+    "LANGUAGE 9, 1" "LANGUAGE 7, 0" "LANGUAGE 12, 0" "LANGUAGE 10, 0" "LANGUAGE 16, 0"
+    "LANGUAGE 22, 0" "LANGUAGE 19, 0" "POPUP \"&Datei\"")
 foreach(id RANGE 111 116)
     list(APPEND expected "${id} 2")
 endforeach()

@@ -1,6 +1,6 @@
 // The hint's box: the player's scored rows go to the core's hint, and its count and suggestion
-// come back as a text in colour numbers and names. The English texts live in one table by
-// their string ids, ready for a string table.
+// come back as a text in colour numbers and names, from the string table in the player's
+// language.
 #include "ui/hint_box.h"
 
 #include <cstddef>
@@ -12,31 +12,16 @@
 
 namespace {
 
-struct UiText {
-    UINT id;
-    const char* text;
+// Text `id` of the string table in the player's language, cut short rather than overrun.
+struct TableText {
+    char text[256];
 };
 
-constexpr UiText kTexts[] = {
-    {IDS_HINT_CAPTION, "Hint"},
-    {IDS_HINT_ALL_FIT, "All 360 codes fit.\nSuggested opening guess: %s."},
-    {IDS_HINT_MANY_FIT, "%d codes fit what your scored rows have shown.\nSuggested guess: %s."},
-    {IDS_HINT_ONE_FITS, "Only one code fits what your scored rows have shown: %s."},
-    {IDS_COLOUR_NAME_1, "red"},
-    {IDS_COLOUR_NAME_2, "yellow"},
-    {IDS_COLOUR_NAME_3, "green"},
-    {IDS_COLOUR_NAME_4, "cyan"},
-    {IDS_COLOUR_NAME_5, "blue"},
-    {IDS_COLOUR_NAME_6, "magenta"},
-};
-
-const char* Text(UINT id) {
-    for (const UiText& entry : kTexts) {
-        if (entry.id == id) {
-            return entry.text;
-        }
-    }
-    return "";
+TableText Text(UINT id) {
+    TableText table;
+    table.text[0] = '\0';
+    LoadStringA(MainWindow()->instance, id, table.text, static_cast<int>(sizeof table.text));
+    return table;
 }
 
 // The box's text, built in place: long enough for every text of the hint, cut short (and
@@ -71,7 +56,7 @@ void AppendCode(HintText* out, const Code& code) {
         Append(out, hole > 0 ? ", " : "");
         AppendDecimal(out, code[hole]);
         Append(out, " ");
-        Append(out, Text(IDS_COLOUR_NAME_1 + code[hole] - 1));
+        Append(out, Text(IDS_COLOUR_NAME_1 + code[hole] - 1).text);
     }
 }
 
@@ -79,12 +64,12 @@ void AppendCode(HintText* out, const Code& code) {
 // table's texts keep the same two marks. Written out here rather than with snprintf, whose
 // formatting of every kind of number would weigh on the page.
 void FillHintText(HintText* out, const Hint& hint, int scoredRows) {
-    const char* pattern = Text(scoredRows == 0     ? IDS_HINT_ALL_FIT
-                               : hint.fitting == 1 ? IDS_HINT_ONE_FITS
-                                                   : IDS_HINT_MANY_FIT);
+    const TableText pattern = Text(scoredRows == 0     ? IDS_HINT_ALL_FIT
+                                   : hint.fitting == 1 ? IDS_HINT_ONE_FITS
+                                                       : IDS_HINT_MANY_FIT);
     out->length = 0;
     out->text[0] = '\0';
-    for (const char* p = pattern; *p != '\0'; ++p) {
+    for (const char* p = pattern.text; *p != '\0'; ++p) {
         if (p[0] == '%' && p[1] == 'd') {
             AppendDecimal(out, hint.fitting);
             ++p;
@@ -124,5 +109,5 @@ void ShowHint(HWND main) {
     }
     HintText text;
     FillHintText(&text, ComputeHint(guesses, feedbacks, rows), rows);
-    MessageBoxA(main, text.text, Text(IDS_HINT_CAPTION), MB_OK | MB_ICONINFORMATION);
+    MessageBoxA(main, text.text, Text(IDS_HINT_CAPTION).text, MB_OK | MB_ICONINFORMATION);
 }

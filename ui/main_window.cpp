@@ -15,6 +15,7 @@
 #include "ui/hint_box.h"
 #include "ui/keyboard_play.h"
 #include "ui/layout.h"
+#include "ui/texts.h"
 
 const char kMainClassName[] = "Vexapeg";
 const char kBoardRowClassName[] = "Vexapeg Child window";
@@ -133,9 +134,9 @@ void OnCreate(HWND window, const CREATESTRUCTA* creation) {
     DrawRandomCode(game.computerCode);
     AllocateRowStates(&game);
     CreateRowWindows(window, instance);
-    mainWindow.randomButton =
-        CreateChild("button", "Random", kRandomButtonLeft, kRandomButtonTop, kRandomButtonWidth,
-                    kRandomButtonHeight, window, static_cast<int>(IDC_RANDOM), instance);
+    mainWindow.randomButton = CreateChild(
+        "button", LoadText(instance, IDS_RANDOM).c_str(), kRandomButtonLeft, kRandomButtonTop,
+        kRandomButtonWidth, kRandomButtonHeight, window, static_cast<int>(IDC_RANDOM), instance);
 
     LPARAM backBuffer = reinterpret_cast<LPARAM>(mainWindow.backBuffer);
     SendMessageA(mainWindow.playerRowWindows[0], UM_SET_BACKBUFFER, 0, backBuffer);
@@ -197,7 +198,7 @@ void EndGameAfterPaint(HWND window) {
         return;
     }
     mainWindow.gameOverBoxOpen = true;
-    MessageBoxA(nullptr, "Game Over", "", MB_OK);
+    MessageBoxA(nullptr, LoadText(mainWindow.instance, IDS_GAME_OVER).c_str(), "", MB_OK);
     mainWindow.gameOverBoxOpen = false;
     if (game.gameOver) {
         SendMessageA(window, UM_NEW_GAME, 0, 0);
@@ -310,7 +311,7 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
     if (!RegisterWindowClasses(instance)) {
-        MessageBoxA(nullptr, "Program requires NT", "Vexapeg", MB_ICONERROR);
+        MessageBoxA(nullptr, LoadText(instance, IDS_REQUIRES_NT).c_str(), "Vexapeg", MB_ICONERROR);
         return 0;
     }
     HWND window = CreateMainWindow(instance);

@@ -132,6 +132,31 @@ typedef std::uintptr_t DWORD_PTR_VEXAPEG;
 #define MAKELPARAM(l, h) ((LPARAM)(DWORD)MAKELONG(l, h))
 #define MAKEINTRESOURCEA(i) ((LPSTR)((ULONG_PTR)((WORD)(i))))
 #define IS_INTRESOURCE(r) ((((ULONG_PTR)(r)) >> 16) == 0)
+
+// Language identifiers: a primary language in the low ten bits, a sublanguage above them.
+typedef WORD LANGID;
+#define MAKELANGID(p, s) ((((WORD)(s)) << 10) | (WORD)(p))
+#define PRIMARYLANGID(lgid) ((WORD)(lgid)&0x3ff)
+#define SUBLANGID(lgid) ((WORD)(lgid) >> 10)
+#define LANG_NEUTRAL 0x00
+#define LANG_GERMAN 0x07
+#define LANG_ENGLISH 0x09
+#define LANG_SPANISH 0x0a
+#define LANG_FRENCH 0x0c
+#define LANG_ITALIAN 0x10
+#define LANG_DUTCH 0x13
+#define LANG_PORTUGUESE 0x16
+#define SUBLANG_NEUTRAL 0x00
+#define SUBLANG_DEFAULT 0x01
+#define SUBLANG_ENGLISH_US 0x01
+#define SUBLANG_ENGLISH_UK 0x02
+#define SUBLANG_GERMAN 0x01
+#define SUBLANG_FRENCH 0x01
+#define SUBLANG_SPANISH_MODERN 0x03
+#define SUBLANG_ITALIAN 0x01
+#define SUBLANG_DUTCH 0x01
+#define SUBLANG_PORTUGUESE_BRAZILIAN 0x01
+#define SUBLANG_PORTUGUESE 0x02
 #define RGB(r, g, b) \
     ((COLORREF)(((BYTE)(r) | ((WORD)((BYTE)(g)) << 8)) | (((DWORD)(BYTE)(b)) << 16)))
 #define GetRValue(rgb) ((BYTE)(rgb))
@@ -415,7 +440,14 @@ HWND WINAPI SetFocus(HWND hwnd);
 HWND WINAPI GetFocus(void);
 HWND WINAPI GetActiveWindow(void);
 
+// KERNEL32: the user's interface language, which picks the language of every resource, and
+// the thread's, which is the user's until set (SetThreadUILanguage(0) goes back to it).
+LANGID WINAPI GetUserDefaultUILanguage(void);
+LANGID WINAPI GetThreadUILanguage(void);
+LANGID WINAPI SetThreadUILanguage(LANGID language);
+
 // USER32: resources, menus, dialogs and message boxes.
+int WINAPI LoadStringA(HINSTANCE instance, UINT id, LPSTR buffer, int bufferMax);
 HCURSOR WINAPI LoadCursorA(HINSTANCE instance, LPCSTR name);
 HICON WINAPI LoadIconA(HINSTANCE instance, LPCSTR name);
 HBITMAP WINAPI LoadBitmapA(HINSTANCE instance, LPCSTR name);

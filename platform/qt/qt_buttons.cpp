@@ -104,7 +104,7 @@ void QtCreateButton(HWND button, HWND topLevel, const char* text, RECT rect, DWO
     TopLevelWindow* window = find_top_level_window(topLevel);
     if (!window)
         return;
-    auto* push = new QPushButton(QString::fromLatin1(text ? text : ""), window->client());
+    auto* push = new QPushButton(QtText(text), window->client());
     push->setObjectName(QStringLiteral("button"));
     push->setGeometry(to_qrect(rect));
     push->setDefault((style & BS_TYPEMASK) == BS_DEFPUSHBUTTON);

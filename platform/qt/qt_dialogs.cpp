@@ -19,10 +19,6 @@
 
 namespace {
 
-QString latin1(const char* text) {
-    return QString::fromLatin1(text ? text : "");
-}
-
 // The template's font; when its typeface is not installed, a sans-serif face of the same
 // size. Faces with the metrics of the usual Windows interface fonts come first: templates are
 // laid out for those, and in a wider face (DejaVu Sans, say) their texts overflow.
@@ -30,7 +26,7 @@ QFont dialog_font(const DialogResource* dialogTemplate) {
     QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     if (!dialogTemplate->fontName)
         return font;
-    const QStringList families = {latin1(dialogTemplate->fontName),
+    const QStringList families = {QtText(dialogTemplate->fontName),
                                   QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
                                   QStringLiteral("Nimbus Sans"), QStringLiteral("FreeSans")};
     for (const QString& family : families) {
@@ -129,7 +125,7 @@ std::unordered_map<HWND, QPointer<QDialog>>& running_dialogs() {
 
 QWidget* add_button(QDialog* dialog, HWND dialogHandle, const DialogControlResource& control,
                     const QRect& rect) {
-    auto* button = new QPushButton(latin1(control.text), dialog);
+    auto* button = new QPushButton(QtText(control.text), dialog);
     button->setGeometry(rect);
     button->setDefault((control.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON);
     const int id = control.id;
@@ -150,7 +146,7 @@ QWidget* add_static(QDialog* dialog, const DialogControlResource& control, const
         return label;
     }
     label->setTextFormat(Qt::PlainText);
-    label->setText(QString::fromStdString(PlatformControlText(control.text)));
+    label->setText(QtText(PlatformControlText(control.text).c_str()));
     label->setWordWrap(true);
     Qt::Alignment horizontal = Qt::AlignLeft;
     if (kind == SS_CENTER)
@@ -166,7 +162,7 @@ TemplateDialog* build_dialog(HWND dialogHandle, const DialogResource* dialogTemp
                              TopLevelWindow* owner) {
     auto* dialog = new TemplateDialog(dialogHandle, owner, dialogTemplate->style);
     dialog->setObjectName(QStringLiteral("dialog"));
-    dialog->setWindowTitle(latin1(dialogTemplate->caption));
+    dialog->setWindowTitle(QtText(dialogTemplate->caption));
     const QFont font = dialog_font(dialogTemplate);
     dialog->setFont(font);
     const BaseUnits units = base_units(font);
@@ -175,7 +171,7 @@ TemplateDialog* build_dialog(HWND dialogHandle, const DialogResource* dialogTemp
     for (int i = 0; i < dialogTemplate->controlCount; ++i) {
         const DialogControlResource& control = dialogTemplate->controls[i];
         const QRect rect = to_pixels(units, control.x, control.y, control.cx, control.cy);
-        const QString kind = latin1(control.className).toUpper();
+        const QString kind = QtText(control.className).toUpper();
         QWidget* widget = nullptr;
         if (kind == QLatin1String("BUTTON")) {
             widget = add_button(dialog, dialogHandle, control, rect);

@@ -100,6 +100,9 @@ Qt::WindowFlags window_flags_for_style(DWORD style, Qt::WindowType type);
 // minimised anyway (its title bar may offer it regardless) comes back at once.
 void keep_unminimized(QWidget* window, DWORD style, const QEvent* event);
 
+// A text of the Win32 interface (code page 1252) as Qt shows it.
+QString QtText(const char* text);
+
 // The live top-level widget of a window handle; null for unknown or destroyed windows.
 TopLevelWindow* find_top_level_window(HWND hwnd);
 std::vector<TopLevelWindow*> all_top_level_windows();

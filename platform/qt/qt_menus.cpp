@@ -25,7 +25,7 @@ void refresh_action(TopLevelWindow* window, const MenuAction& entry) {
 }
 
 void add_command(TopLevelWindow* window, QWidget* container, const PlatformMenuItemInfo& item) {
-    auto* action = new QAction(QString::fromLatin1(item.text ? item.text : ""), container);
+    auto* action = new QAction(QtText(item.text), container);
     container->addAction(action);
     show_state(action, item.state);
     const MenuAction entry{action, item.id};
@@ -52,7 +52,7 @@ void add_items(TopLevelWindow* window, Container* target, HMENU menu) {
         if (item.state & MF_SEPARATOR) {
             target->addSeparator();
         } else if ((item.state & MF_POPUP) && item.submenu) {
-            QMenu* child = target->addMenu(QString::fromLatin1(item.text ? item.text : ""));
+            QMenu* child = target->addMenu(QtText(item.text));
             child->menuAction()->setEnabled((item.state & (MF_GRAYED | MF_DISABLED)) == 0);
             add_items(window, child, item.submenu);
         } else {

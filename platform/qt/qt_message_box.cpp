@@ -99,7 +99,7 @@ MessageBoxDialog* build_box(QWidget* parent, const char* text, const char* capti
     auto* box = new MessageBoxDialog(parent, PlatformMessageBoxEscapeAnswer(type));
     box->setObjectName(QStringLiteral("messageBox"));
     // Win32 titles a box without a caption "Error"; an empty caption stays empty.
-    box->setWindowTitle(caption ? QString::fromLatin1(caption) : QStringLiteral("Error"));
+    box->setWindowTitle(caption ? QtText(caption) : QStringLiteral("Error"));
 
     auto* top = new QHBoxLayout;
     const QStyle::StandardPixmap icon = icon_for(type);
@@ -110,13 +110,13 @@ MessageBoxDialog* build_box(QWidget* parent, const char* text, const char* capti
         picture->setPixmap(box->style()->standardIcon(icon, nullptr, box).pixmap(size, size));
         top->addWidget(picture, 0, Qt::AlignTop);
     }
-    top->addWidget(text_label(QString::fromLatin1(text ? text : ""), box), 1);
+    top->addWidget(text_label(QtText(text), box), 1);
 
     auto* row = new QHBoxLayout;
     row->addStretch(1);
     const std::size_t defaultIndex = static_cast<std::size_t>(PlatformMessageBoxDefault(type));
     for (std::size_t i = 0; i < choices.size(); ++i) {
-        auto* button = new QPushButton(QString::fromLatin1(choices[i].text), box);
+        auto* button = new QPushButton(QtText(choices[i].text), box);
         button->setObjectName(QStringLiteral("button:%1").arg(choices[i].id));
         const bool isDefault = i == defaultIndex;
         button->setDefault(isDefault);

@@ -18,6 +18,7 @@
 #include <ctime>
 #include <unordered_map>
 
+#include "platform/ansi_code_page.h"
 #include "platform/gdi_bridge.h"
 #include "platform/qt/first_frame_probe.h"
 #include "platform/qt/qt_backend.h"
@@ -34,11 +35,11 @@ std::unordered_map<HWND, TopLevelWindow*>& top_levels() {
 // The client area that holds Qt's mouse grab for our capture, if any.
 ClientArea* grabbing_client = nullptr;
 
-QString latin1(const char* text) {
-    return QString::fromLatin1(text ? text : "");
-}
-
 }  // namespace
+
+QString QtText(const char* text) {
+    return QString::fromStdString(PlatformAnsiToUtf8(text));
+}
 
 Qt::WindowFlags window_flags_for_style(DWORD style, Qt::WindowType type) {
     Qt::WindowFlags flags = type | Qt::CustomizeWindowHint;
@@ -329,7 +330,7 @@ QIcon icon_from_handle(HICON icon) {
 
 void QtCreateTopLevel(HWND hwnd, const char* title, HICON icon, DWORD style) {
     auto* window = new TopLevelWindow(hwnd, style);
-    window->setWindowTitle(latin1(title));
+    window->setWindowTitle(QtText(title));
     if (icon)
         window->setWindowIcon(icon_from_handle(icon));
     top_levels()[hwnd] = window;

@@ -3,8 +3,9 @@
 # changes whenever any of them does, so an installed page takes a new build on its next visit.
 file(REMOVE_RECURSE ${SITE})
 file(MAKE_DIRECTORY ${SITE}/icons)
-set(files index.html how-to-play.html page.css page.js manifest.webmanifest vexapeg.js vexapeg.wasm)
-foreach(name index.html how-to-play.html page.css page.js manifest.webmanifest)
+set(files index.html how-to-play.html page.css page.js texts.js manifest.webmanifest vexapeg.js
+    vexapeg.wasm)
+foreach(name index.html how-to-play.html page.css page.js texts.js manifest.webmanifest)
     file(COPY ${SOURCE}/${name} DESTINATION ${SITE})
 endforeach()
 file(COPY ${PROGRAM_DIR}/vexapeg.js ${PROGRAM_DIR}/vexapeg.wasm DESTINATION ${SITE})
@@ -23,10 +24,10 @@ foreach(name vexapeg-192 vexapeg-512 vexapeg-maskable)
     endif()
     list(APPEND files icons/${name}.png)
 endforeach()
-# Latin-1 and the few signs the page adds (check mark, close box, dashes and quotes).
+# Code page 1252, the program's (Latin-1 and the signs of 0x80 .. 0x9F), and the check mark.
 execute_process(
     COMMAND ${PYTHON} -m fontTools.subset ${FONT}
-        --unicodes=U+0020-007E,U+00A0-00FF,U+2013,U+2014,U+2018,U+2019,U+201C,U+201D,U+2026,U+2713
+        --unicodes=U+0020-007E,U+00A0-00FF,U+0152,U+0153,U+0160,U+0161,U+0178,U+017D,U+017E,U+0192,U+02C6,U+02DC,U+2013,U+2014,U+2018-201A,U+201C-201E,U+2020-2022,U+2026,U+2030,U+2039,U+203A,U+20AC,U+2122,U+2713
         --flavor=woff2 --layout-features=kern --no-hinting
         --output-file=${SITE}/vexapeg-sans.woff2
     RESULT_VARIABLE status ERROR_VARIABLE errors)

@@ -36,10 +36,18 @@ var VexapegLibrary = {
     root: function() {
       return Module['vexapegRoot'] || document.body;
     },
-    // The program's strings are Latin-1, one byte a character.
+    // The program's strings are in code page 1252, one byte a character: Latin-1 but for
+    // 0x80 .. 0x9F, which hold these (U+FFFD where 1252 defines nothing).
+    HIGH_1252: [0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030,
+                0x0160, 0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD, 0xFFFD, 0x2018, 0x2019, 0x201C,
+                0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD,
+                0x017E, 0x0178],
     str: function(ptr) {
       var s = '';
-      for (var i = ptr; HEAPU8[i] !== 0; ++i) s += String.fromCharCode(HEAPU8[i]);
+      for (var i = ptr; HEAPU8[i] !== 0; ++i) {
+        var c = HEAPU8[i];
+        s += String.fromCharCode(c >= 0x80 && c < 0xA0 ? VX.HIGH_1252[c - 0x80] : c);
+      }
       return s;
     },
     push: function(kind, handle, a, b, c, d) {

@@ -27,14 +27,16 @@ wait_for_window() {
 # exit_from_menu WINDOW PID SECONDS: File > Exit through the menu's mnemonics (Alt+F, X; there
 # is no window manager to close the window), then waits up to SECONDS for the program PID to end
 # and reaps it. Succeeds when it ended with status 0; otherwise says how it did not on stderr.
-# PID must be a child of this shell, so this runs in it, never in a subshell.
+# PID must be a child of this shell, so this runs in it, never in a subshell. A program that
+# speaks another language has other mnemonics: EXIT_MENU_KEYS gives the two keys ("alt+d b").
 exit_from_menu() {
-    local window=$1 pid=$2 seconds=$3 status=0
+    local window=$1 pid=$2 seconds=$3 status=0 keys
+    read -r -a keys <<<"${EXIT_MENU_KEYS:-alt+f x}"
     xdotool windowfocus --sync "$window" 2>/dev/null || true
     sleep 0.2
-    xdotool key alt+f
+    xdotool key "${keys[0]}"
     sleep 0.3
-    xdotool key x
+    xdotool key "${keys[1]}"
     for _ in $(seq $((seconds * 10))); do
         kill -0 "$pid" 2>/dev/null || break
         sleep 0.1

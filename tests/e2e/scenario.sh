@@ -63,8 +63,9 @@ fi
 layout_w=640
 layout_h=500
 # Client height of each dialog in dialog units, for finding its OK button, which is centred
-# with its centre 14 units above the bottom in both.
-declare -A dialog_units=(['How To Play ']=193 ['About Vexapeg']=89)
+# with its centre 14 units above the bottom in all, in English and in German.
+declare -A dialog_units=(['How To Play ']=193 ['About Vexapeg']=89
+    ['Spielanleitung']=183 ['Über Vexapeg']=89)
 
 # Reads the steps file into the arrays step_kind and step_args, checking every line first, so
 # that a mistyped step fails before the game starts.

@@ -153,7 +153,8 @@ class StepsCheck(unittest.TestCase):
 
     def test_shipped_scenarios_pass(self):
         files = []
-        for folder in (os.path.join(HERE, "scenarios"), os.path.join(HERE, "..", "ui", "e2e")):
+        for folder in (os.path.join(HERE, "scenarios"), os.path.join(HERE, "languages"),
+                       os.path.join(HERE, "..", "ui", "e2e")):
             files += sorted(os.path.join(folder, n) for n in os.listdir(folder)
                             if n.endswith(".steps"))
         self.assertTrue(files)

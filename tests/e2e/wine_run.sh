@@ -2,7 +2,9 @@
 # Plays the scenarios of tests/e2e/scenarios on the Windows build under Wine and on the Linux
 # build, each in an Xvfb of its own, with the same tick count; checks the Wine window
 # (633 x 496 with its frame), the exit codes, every shot's client area pixel for pixel, and
-# the games that vexapeg-selfplay plays on both builds.
+# the games that vexapeg-selfplay plays on both builds. Each build also plays web_game in
+# German (tests/e2e/languages), every shot the same as in its English run, and every dialog
+# text of every language must fit its control under Wine (vexapeg-dialog-fit.exe).
 # Usage: tests/e2e/wine_run.sh WINDOWS_BUILD_DIR NATIVE_BUILD_DIR [OUTPUT_DIR]
 # Starts and always stops its own Xvfb servers and Wine (common.sh's exit trap); reuses the
 # Wine prefix in WINEPREFIX if there is one, or makes a temporary one.
@@ -35,6 +37,7 @@ find_program() {
 }
 exe=$(find_program "$win_build" vexapeg.exe)
 tick_exe=$(find_program "$win_build" vexapeg-fixed-tick.exe)
+fit_exe=$(find_program "$win_build" vexapeg-dialog-fit.exe)
 linux_game=$(find_program "$native_build" vexapeg)
 win_selfplay=$(find_program "$win_build" vexapeg-selfplay.exe)
 linux_selfplay=$(find_program "$native_build" vexapeg-selfplay)
@@ -99,6 +102,11 @@ else
     echo "windows: no vexapeg-fixed-tick.exe in $win_build; only first_moves is played"
 fi
 
+# The game in German: the locale variables choose the language on both builds (Wine takes
+# its interface language from LC_ALL), set for the program alone, since this machine need not
+# have the locale; File > Exit is Datei > Beenden.
+german_steps=$here/languages/web_game_de.steps
+
 # The Linux build plays all scenarios while Wine starts and plays them.
 (
     for name in "${scenarios[@]}"; do
@@ -106,6 +114,9 @@ fi
             "$out/$name/linux" env QT_QPA_PLATFORM=xcb VEXAPEG_TICK_COUNT=$tick \
             "$linux_game" || exit 1
     done
+    DISPLAY=$linux_display EXIT_MENU_KEYS="alt+d b" "$here/scenario.sh" "$german_steps" \
+        "$out/web_game_de/linux" env LC_ALL=de_DE.UTF-8 QT_QPA_PLATFORM=xcb \
+        VEXAPEG_TICK_COUNT=$tick "$linux_game" || exit 1
 ) >"$out/linux.log" 2>&1 &
 linux_pid=$!
 
@@ -155,6 +166,11 @@ for i in "${!scenarios[@]}"; do
         "$out/$name/windows" wine "${programs[$i]}" || fail "$name: the Windows build failed"
     check_frame "$out/$name/windows"
 done
+if [ -n "$tick_exe" ]; then
+    VEXAPEG_TICK_COUNT=$tick EXIT_MENU_KEYS="alt+d b" "$here/scenario.sh" "$german_steps" \
+        "$out/web_game_de/windows" env LC_ALL=de_DE.UTF-8 wine "$tick_exe" ||
+        fail "web_game_de: the Windows build failed"
+fi
 echo "windows: the scenarios under Wine took $(seconds_since "$wine_started") s"
 show_on_failure "$out/linux.log" "the Linux build's runs"
 wait "$linux_pid" || fail "the Linux build failed a scenario"
@@ -166,6 +182,18 @@ for name in "${scenarios[@]}"; do
     echo "== $name"
     python3 "$here/parity_compare.py" compare --out "$out/$name" \
         "$out/$name/windows" "$out/$name/linux" || status=1
+done
+# Every dialog text of every language fits its control as Windows lays the dialog out.
+if [ -n "$fit_exe" ]; then
+    DISPLAY=$wine_display wine "$fit_exe" 2>"$out/dialog-fit.err" | tr -d '\r' || status=1
+fi
+
+# German against English on each build: the board has no text, so no pixel may differ.
+for build in windows linux; do
+    [ -d "$out/web_game_de/$build" ] || continue
+    echo "== web_game in German against English, $build"
+    python3 "$here/parity_compare.py" compare --out "$out/web_game_de/$build-vs-english" \
+        "$out/web_game_de/$build" "$out/web_game/$build" || status=1
 done
 echo "wine run: $(seconds_since "$started") s in all; shots and pictures in $out"
 [ "$status" -eq 0 ] || fail "the Windows and Linux builds draw different pixels"

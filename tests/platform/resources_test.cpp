@@ -538,6 +538,7 @@ TEST_F(ResourceCompiler, ReportsABrokenScriptWithFileLineAndReason) {
     tall.replace(22, 4, std::string("\0\0\0\x80", 4));  // height -2^31: top-down, no size
     Write("tall.bmp", tall);
     Write("broken.h", "#define FINE 1\n#error stop here\n");
+    Write("broken.rc", "\nNOPE MENU\n");
     struct Case {
         const char* name;
         std::string script;
@@ -602,6 +603,27 @@ TEST_F(ResourceCompiler, ReportsABrokenScriptWithFileLineAndReason) {
          "test.rc", 1, "expression nested too deeply"},
         {"macros that multiply tenfold", macro_tenfold(6) + "#if TEN0\n#endif\n", "test.rc", 8,
          "the line has more than 65536 tokens after macro expansion"},
+        {"menu twice in one language",
+         "LANGUAGE 7, 0\n1 MENU\nBEGIN\nEND\n1 MENU LANGUAGE 9, 1\nBEGIN\nEND\n"
+         "1 MENU\nBEGIN\nEND\n",
+         "test.rc", 8, "duplicate MENU resource 1 in language 0x0007"},
+        {"string twice", "STRINGTABLE\nBEGIN\n 5, \"a\"\n 5 \"b\"\nEND\n", "test.rc", 4,
+         "duplicate STRING resource 5"},
+        {"string table without END", "STRINGTABLE\nBEGIN\n 5, \"a\"\n", "test.rc", 2,
+         "BEGIN without END"},
+        {"string without text", "STRINGTABLE\nBEGIN\n 5, 6\nEND\n", "test.rc", 3,
+         "string text expected as a string in double quotes"},
+        {"sublanguage past 6 bits", "LANGUAGE 7, 64\n", "test.rc", 1,
+         "sublanguage 64 is out of range 0 to 63"},
+        {"unsupported code page", "#pragma code_page(932)\n", "test.rc", 1,
+         "code page 932 is not supported"},
+        {"character outside 1252",
+         "#pragma code_page(65001)\nSTRINGTABLE\nBEGIN\n 5, \"\xE2\x86\x90\"\nEND\n", "test.rc", 4,
+         "holds a character outside code page 1252"},
+        {"broken UTF-8", "#pragma code_page(65001)\nSTRINGTABLE\nBEGIN\n 5, \"\xC3(\"\nEND\n",
+         "test.rc", 4, "string is not UTF-8"},
+        {"error in an included script", "#include \"broken.rc\"\n", "broken.rc", 2,
+         "'NOPE' is not defined"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -663,6 +685,49 @@ TEST_F(ResourceCompiler, AcceptsTheScriptLanguageTheProjectUses) {
     std::snprintf(dialog, sizeof dialog, "{4, 0x%08Xu, \"C\", nullptr, 0, 1, 2, 3, 4",
                   static_cast<unsigned>(WS_POPUP | WS_BORDER | WS_SYSMENU | WS_CAPTION));
     EXPECT_NE(code.find(dialog), std::string::npos) << code;
+}
+
+TEST_F(ResourceCompiler, KeepsEachLanguagesResourcesAndStringsApart) {
+    // An included header gives definitions only; an included script gives resources, with its
+    // own code page; LANGUAGE holds for what follows, and a resource's own LANGUAGE for it.
+    Write("ids.h", "#define IDS_HELLO 12\n1 MENU\nBEGIN\nEND\n");
+    Write("german.rc",
+          "#pragma code_page(65001)\n"
+          "LANGUAGE LANG_GERMAN, SUBLANG_NEUTRAL\n"
+          "3 MENU\nBEGIN\n    POPUP \"&Datei\" BEGIN MENUITEM \"\xC3\x9C&ber\", 4 END\nEND\n"
+          "STRINGTABLE\nBEGIN\n    IDS_HELLO, \"Gr\xC3\xBC\xC3\x9F dich "
+          "\xE2\x80\x9E\\x41\xE2\x80\x9C\"\nEND\n");
+    const char* script =
+        "#include <windows.h>\n"
+        "#include \"ids.h\"\n"
+        "3 MENU\nBEGIN\n    POPUP \"&File\" BEGIN MENUITEM \"&About\", 4 END\nEND\n"
+        "STRINGTABLE DISCARDABLE\nBEGIN\n    IDS_HELLO \"Hello \xE9\"\n    13, "
+        "\"Line\\none\"\nEND\n"
+        "#include \"german.rc\"\n"
+        "4 DIALOG 1, 2, 3, 4\nLANGUAGE LANG_FRENCH, SUBLANG_FRENCH\nBEGIN LTEXT \"x\", 1, 0, 0, 1, "
+        "1 END\n"
+        "STRINGTABLE LANGUAGE 9, 2 BEGIN 12, \"Hello, mate\" END\n"
+        "4 DIALOG 1, 2, 3, 4\nBEGIN LTEXT \"x\", 1, 0, 0, 1, 1 END\n";
+    RunResult result = Compile(script);
+    ASSERT_EQ(result.status, 0) << result.output;
+    std::ifstream in(dir_ / "out.cpp");
+    std::string code((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const char* expected[] = {
+        "{3, menu3_0409, 1, 1033}",
+        "{3, menu3_0007, 1, 7}",
+        "{\"\\334&ber\", 4, MF_STRING, nullptr, 0}",
+        "{12, 1033, \"Hello \\351\"}",
+        "{13, 1033, \"Line\\012one\"}",
+        "{12, 7, \"Gr\\374\\337 dich \\204A\\223\"}",
+        "{12, 2057, \"Hello, mate\"}",
+        "dialog4_040c_controls",
+    };
+    for (const char* text : expected) {
+        EXPECT_NE(code.find(text), std::string::npos) << text << "\n" << code;
+    }
+    EXPECT_EQ(code.find("menu1_"), std::string::npos) << "a header gave a resource";
+    // The dialog after the French one is German, as the included script left the language.
+    EXPECT_NE(code.find("dialog4_0007_controls"), std::string::npos) << code;
 }
 
 // The numbers of a pixel array in the generated code, in order.

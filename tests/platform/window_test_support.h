@@ -88,7 +88,8 @@ const MenuItemResource kBar[] = {
     {"&Game", 0, MF_POPUP, kFirstPopup, 3},
     {"&Options", 0, MF_POPUP, kSecondPopup, 3},
 };
-const MenuResource kMenus[] = {{kMenuId, kBar, 2}};
+const LANGID kEnglish = MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US);
+const MenuResource kMenus[] = {{kMenuId, kBar, 2, kEnglish}};
 
 const DialogControlResource kDefaultControls[] = {
     {"STATIC", "Some text", 0, -1, WS_CHILD | WS_VISIBLE | SS_CENTER, 10, 10, 100, 8},
@@ -99,11 +100,11 @@ const DialogControlResource kPlainControls[] = {
 };
 const DialogResource kDialogs[] = {
     {kDialogWithDefault, DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, "About", nullptr, 0,
-     20, 20, 150, 60, kDefaultControls, 2},
+     20, 20, 150, 60, kDefaultControls, 2, kEnglish},
     {kDialogWithoutDefault, DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, "How", nullptr, 0,
-     10, 10, 120, 50, kPlainControls, 1},
+     10, 10, 120, 50, kPlainControls, 1, kEnglish},
 };
-const ResourceTable kResources = {kMenus, 1, kDialogs, 2, nullptr, 0, nullptr, 0};
+const ResourceTable kResources = {kMenus, 1, kDialogs, 2, nullptr, 0, nullptr, 0, nullptr, 0};
 
 class WindowTest : public ::testing::Test {
 protected:

@@ -33,7 +33,8 @@ const MenuItemResource bar_items[] = {
     {"&File", 0, MF_POPUP, file_items, 3},
     {"&Option", 0, MF_POPUP, option_items, 3},
 };
-const MenuResource menus[] = {{DEMO_MENU, bar_items, 2}};
+const LANGID english = MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US);
+const MenuResource menus[] = {{DEMO_MENU, bar_items, 2, english}};
 
 const DWORD control_style = WS_CHILD | WS_VISIBLE;
 const DialogControlResource dialog_controls[] = {
@@ -46,7 +47,7 @@ const DialogControlResource dialog_controls[] = {
 };
 const DialogResource dialogs[] = {
     {IDD_DEMO, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT, "Demo Dialog ",
-     "MS Sans Serif", 10, 20, 20, 150, 90, dialog_controls, 4},
+     "MS Sans Serif", 10, 20, 20, 150, 90, dialog_controls, 4, english},
 };
 
 std::uint32_t icon_pixels_32[32 * 32];
@@ -54,7 +55,7 @@ std::uint32_t icon_pixels_16[16 * 16];
 const IconImageResource icon_images[] = {{32, 32, icon_pixels_32}, {16, 16, icon_pixels_16}};
 const IconResource icons[] = {{IDI_DEMO, icon_images, 2}};
 
-const ResourceTable demo_table = {menus, 1, dialogs, 1, nullptr, 0, icons, 1};
+const ResourceTable demo_table = {menus, 1, dialogs, 1, nullptr, 0, icons, 1, nullptr, 0};
 
 // An opaque blue square with a transparent top left corner.
 void paint_icon(std::uint32_t* pixels, int size) {

@@ -68,7 +68,7 @@ def find_chromium():
 class Browser:
     """Headless Chromium with a viewport of the given CSS size and device pixel ratio."""
 
-    def __init__(self, width=900, height=700, scale=1, touch=False):
+    def __init__(self, width=900, height=700, scale=1, touch=False, languages=None):
         self.profile = tempfile.mkdtemp(prefix="vexapeg-chromium-")
         options = webdriver.ChromeOptions()
         options.binary_location = find_chromium()
@@ -80,6 +80,10 @@ class Browser:
         # Chromium refuses to start as root with its sandbox; users are never root.
         if hasattr(os, "geteuid") and os.geteuid() == 0:
             options.add_argument("--no-sandbox")
+        # The user's languages, as navigator.languages gives them ("nl-BE,nl,en").
+        if languages:
+            options.add_argument(f"--lang={languages.split(',')[0]}")
+            options.add_experimental_option("prefs", {"intl.accept_languages": languages})
         options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
         driver_path = shutil.which("chromedriver") or "/usr/bin/chromedriver"
         self.driver = webdriver.Chrome(service=Service(driver_path), options=options)

@@ -29,6 +29,8 @@ import parity_compare  # noqa: E402
 import scenario_player  # noqa: E402
 
 SCENARIOS = os.path.join(HERE, "..", "e2e", "scenarios")
+LANGUAGE_SCENARIOS = os.path.join(HERE, "..", "e2e", "languages")
+RESOURCES = os.path.join(HERE, "..", "..", "res")
 TICKS = 4242
 # The tick count web_game.steps was planned for (the Wine run plays it with the same).
 GAME_TICKS = 20240101
@@ -114,17 +116,19 @@ def compare(run, reference, out):
 
 
 def play_in_browser(ctx, name, ticks, touch=False, viewport=(900, 700), scale=1, layout="us",
-                    pen=False):
+                    pen=False, lang=None):
     """Plays tests/e2e/scenarios/NAME.steps in the browser, by mouse, finger or pen, the keys
-    typed on the keyboard layout given; returns the run's folder."""
+    typed on the keyboard layout given; with lang, tests/e2e/languages/NAME.steps on the page
+    in that language. Returns the run's folder."""
     folder = ("browser-touch" if touch else "browser-pen" if pen else "browser") + \
         ("" if layout == "us" else "-" + layout)
     out = os.path.join(ctx.work, f"{name}-{ticks}", folder)
+    steps = os.path.join(LANGUAGE_SCENARIOS if lang else SCENARIOS, name + ".steps")
     b = browser.Browser(*viewport, scale=scale, touch=touch)
     try:
-        b.open(ctx.page(ticks))
+        b.open(ctx.page(ticks, f"&lang={lang}" if lang else ""))
         scenario_player.Player(b, touch=touch, layout=layout, pen=pen).play(
-            scenario_player.read_steps(os.path.join(SCENARIOS, name + ".steps")), out)
+            scenario_player.read_steps(steps), out)
         check_console(b)
     finally:
         b.close()
@@ -844,11 +848,107 @@ def test_page(ctx):
         raise AssertionError(f"the page asked for files the site does not have: {unknown}")
 
 
+def resource_menu(lang):
+    """The menu bar of a language's resource script: each popup's text and its items' texts
+    by command name, '&' marks kept."""
+    menu = []
+    with open(os.path.join(RESOURCES, "languages", lang + ".rc"), encoding="utf-8") as script:
+        for line in script:
+            popup = re.match(r'\s*POPUP "(.*)"', line)
+            item = re.match(r'\s*MENUITEM "(.*)", (\w+)', line)
+            if popup:
+                menu.append((popup.group(1), {}))
+            elif item and menu:
+                menu[-1][1][item.group(2)] = item.group(1)
+    return menu
+
+
+def mnemonic(text):
+    return text[text.index("&") + 1].lower()
+
+
+PAGE_LANGUAGES = ("de", "fr", "es", "it", "pt", "nl")
+
+
+def test_languages(ctx):
+    """The page in each language by ?lang=xx: the document's lang, the page's texts from its
+    table (every table with every text), the game's menus in the same language, both dialogs
+    with every text whole in its rectangle, nothing in the page wider than its box on a phone;
+    the browser's own languages choose when the page is not told; and the whole game in
+    German with every shot equal to the Linux build's English frames."""
+    for lang in PAGE_LANGUAGES:
+        b = browser.Browser(360, 640, scale=2, touch=True)
+        try:
+            b.open(ctx.page(TICKS, f"&lang={lang}"))
+            page = b.js("""
+                const tables = VexapegTexts.tables, lang = arguments[0];
+                const keys = new Set([...Object.keys(tables.en), 'description',
+                    ...[...document.querySelectorAll('[data-text]')].map(e => e.dataset.text)]);
+                const overflowing = [...document.querySelectorAll('main > p')].filter(
+                    e => e.scrollWidth > e.clientWidth).map(e => e.className);
+                return {lang: document.documentElement.lang,
+                        missing: [...keys].filter(k => !(k in tables[lang])),
+                        help: document.querySelector('.vx-help').textContent,
+                        wide: document.documentElement.scrollWidth > window.innerWidth,
+                        overflowing: overflowing,
+                        menu: [...document.querySelectorAll('.vx-menu-title')].map(e => e.textContent)};
+                """, lang)
+            menu = resource_menu(lang)
+            if page["lang"] != lang or page["missing"]:
+                raise AssertionError(f"{lang}: document lang {page['lang']}, texts missing "
+                                     f"from its table (the how-to-play page's included): "
+                                     f"{page['missing']}")
+            if "Drag pegs" in page["help"] or page["wide"] or page["overflowing"]:
+                raise AssertionError(f"{lang}: help line {page['help']!r}, page wider than the "
+                                     f"phone {page['wide']}, overflowing {page['overflowing']}")
+            if page["menu"] != [p.replace("&", "") for p, _ in menu]:
+                raise AssertionError(f"{lang}: the game's menu {page['menu']}, expected "
+                                     f"{[p for p, _ in menu]}")
+            help_key = "alt+" + mnemonic(menu[2][0])
+            for item in ("IDM_ABOUT", "IDM_HOW_TO_PLAY"):
+                open_dialog(b, [help_key, mnemonic(menu[2][1][item])])
+                texts = b.js("""
+                    const d = document.querySelector('.vx-dialog');
+                    return [...d.querySelectorAll('.vx-static, .vx-push')].map(e => [e.textContent,
+                        e.scrollWidth <= e.clientWidth && e.scrollHeight <= e.clientHeight]);""")
+                bad = [t for t, fits in texts if not fits]
+                if bad or not texts:
+                    raise AssertionError(f"{lang}, {item}: texts that do not fit: {bad}")
+                scenario_player.Player(b).key("Return")
+                b.wait_for("!document.querySelector('.vx-dialog')", 5)
+            check_console(b)
+            b.open(ctx.server.url(f"how-to-play.html?lang={lang}"), wait_first_frame=False)
+            htp = b.js("""return [document.documentElement.lang, document.title,
+                document.querySelector('h1').textContent,
+                document.documentElement.scrollWidth > window.innerWidth,
+                document.querySelector('a[href^="./"]').getAttribute('href')]""")
+            title = b.js("return VexapegTexts.tables[arguments[0]]['htp.title']", lang)
+            if htp != [lang, title, title, False, f"./?lang={lang}"]:
+                raise AssertionError(f"{lang}: how-to-play page {htp}")
+        finally:
+            b.close()
+    # Not told by ?lang, the page takes the first of the browser's languages it has.
+    for languages, expected in (("sv-SE,nl-BE,en", "nl"), ("pt-BR,pt", "pt"), ("sv", "en")):
+        b = browser.Browser(languages=languages)
+        try:
+            b.open(ctx.page())
+            got = b.js("return [document.documentElement.lang, "
+                       "document.querySelector('.vx-menu-title').textContent]")
+            first_popup = resource_menu(expected)[0][0] if expected != "en" else "&File"
+            if got != [expected, first_popup.replace("&", "")]:
+                raise AssertionError(f"browser languages {languages}: page and menu {got}")
+        finally:
+            b.close()
+    run = play_in_browser(ctx, "web_game_de", GAME_TICKS, lang="de")
+    compare(run, ctx.linux("web_game", GAME_TICKS), run + "-vs-linux")
+
+
 TESTS = [test_first_frame_and_drag, test_whole_game_by_mouse, test_whole_game_by_touch,
          test_whole_game_by_keyboard, test_expert_and_hint, test_bad_input,
          test_dialogs_and_menus, test_dialog_close_boxes, test_menu_by_arrow_keys,
          test_alt_digit_sets_no_code_peg, test_two_answers_to_one_box, test_half_uploaded_build,
-         test_page, test_whole_game_by_taps_on_a_phone, test_phone_fit_targets_and_gestures]
+         test_page, test_whole_game_by_taps_on_a_phone, test_phone_fit_targets_and_gestures,
+         test_languages]
 
 
 def main():

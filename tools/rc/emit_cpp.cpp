@@ -1,6 +1,7 @@
-// Writes compiled resources as C++: one constant array per menu level, dialog and picture,
-// a ResourceTable over them, and a static initialiser that registers the table. The output
-// depends only on the resources, so building twice gives the same file.
+// Writes compiled resources as C++: one constant array per menu level, dialog and picture in
+// each language, the string table, a ResourceTable over them, and a static initialiser that
+// registers the table. The output depends only on the resources, so building twice gives the same
+// file.
 #include "tools/rc/emit_cpp.h"
 
 #include <windows.h>
@@ -83,6 +84,14 @@ void emit_pixels(std::ostringstream& out, const std::string& name, const Image& 
     out << "\n};\n\n";
 }
 
+// Names generated arrays of one resource in one language apart from its translations.
+template <typename T>
+std::string array_name(const char* kind, const T& resource) {
+    char language[8];
+    std::snprintf(language, sizeof language, "%04x", resource.language);
+    return kind + std::to_string(resource.id) + "_" + language;
+}
+
 template <typename T>
 std::string table_ref(const std::vector<T>& items, const char* name) {
     return items.empty() ? "nullptr, 0" : std::string(name) + ", " + std::to_string(items.size());
@@ -91,7 +100,7 @@ std::string table_ref(const std::vector<T>& items, const char* name) {
 void emit_menus(std::ostringstream& out, const std::vector<Menu>& menus) {
     for (const Menu& menu : menus) {
         if (!menu.items.empty()) {
-            emit_menu_level(out, menu.items, "menu" + std::to_string(menu.id));
+            emit_menu_level(out, menu.items, array_name("menu", menu));
         }
     }
     if (menus.empty()) {
@@ -101,10 +110,11 @@ void emit_menus(std::ostringstream& out, const std::vector<Menu>& menus) {
     for (const Menu& menu : menus) {
         out << "    {" << menu.id << ", ";
         if (menu.items.empty()) {
-            out << "nullptr, 0},\n";
+            out << "nullptr, 0, ";
         } else {
-            out << "menu" << menu.id << ", " << menu.items.size() << "},\n";
+            out << array_name("menu", menu) << ", " << menu.items.size() << ", ";
         }
+        out << menu.language << "},\n";
     }
     out << "};\n\n";
 }
@@ -114,7 +124,8 @@ void emit_dialogs(std::ostringstream& out, const std::vector<Dialog>& dialogs) {
         if (dialog.controls.empty()) {
             continue;
         }
-        out << "const DialogControlResource dialog" << dialog.id << "_controls[] = {\n";
+        out << "const DialogControlResource " << array_name("dialog", dialog)
+            << "_controls[] = {\n";
         for (const DialogControl& c : dialog.controls) {
             out << "    {" << quote(c.className) << ", " << quote(c.text) << ", " << c.iconId
                 << ", " << c.id << ", " << hex(c.style) << ", " << c.x << ", " << c.y << ", "
@@ -131,10 +142,22 @@ void emit_dialogs(std::ostringstream& out, const std::vector<Dialog>& dialogs) {
             << (d.hasFont ? quote(d.fontName) : "nullptr") << ", " << d.pointSize << ", " << d.x
             << ", " << d.y << ", " << d.cx << ", " << d.cy << ", ";
         if (d.controls.empty()) {
-            out << "nullptr, 0},\n";
+            out << "nullptr, 0, ";
         } else {
-            out << "dialog" << d.id << "_controls, " << d.controls.size() << "},\n";
+            out << array_name("dialog", d) << "_controls, " << d.controls.size() << ", ";
         }
+        out << d.language << "},\n";
+    }
+    out << "};\n\n";
+}
+
+void emit_strings(std::ostringstream& out, const std::vector<StringEntry>& strings) {
+    if (strings.empty()) {
+        return;
+    }
+    out << "const StringResource strings[] = {\n";
+    for (const StringEntry& s : strings) {
+        out << "    {" << s.id << ", " << s.language << ", " << quote(s.text) << "},\n";
     }
     out << "};\n\n";
 }
@@ -183,11 +206,12 @@ std::string EmitResourceCpp(const CompiledResources& resources, const std::strin
         << "namespace {\n\n";
     emit_menus(out, resources.menus);
     emit_dialogs(out, resources.dialogs);
+    emit_strings(out, resources.strings);
     emit_pictures(out, resources);
     out << "const ResourceTable table = {" << table_ref(resources.menus, "menus") << ", "
         << table_ref(resources.dialogs, "dialogs") << ", "
         << table_ref(resources.bitmaps, "bitmaps") << ", " << table_ref(resources.icons, "icons")
-        << "};\n\n"
+        << ", " << table_ref(resources.strings, "strings") << "};\n\n"
         << "[[maybe_unused]] const bool registered = RegisterResourceTable(&table);\n\n"
         << "}  // namespace\n";
     return out.str();

@@ -1,6 +1,7 @@
-// What vexapeg-rc reads out of a resource script: menus, dialog templates, bitmaps and icons
-// held in plain owning records, and the error every stage reports a broken script with.
-// The emitter turns these records into the C++ tables of platform/resources.h.
+// What vexapeg-rc reads out of a resource script: menus, dialog templates and strings, each in
+// its language, and bitmaps and icons, held in plain owning records, and the error every stage
+// reports a broken script with. The emitter turns these records into the C++ tables of
+// platform/resources.h.
 #pragma once
 
 #include <cstdint>
@@ -21,8 +22,13 @@ struct MenuItem {
     std::vector<MenuItem> children;
 };
 
+// A resource's language: MAKELANGID(primary, sublanguage), as a LANGUAGE statement sets it.
+// Resources before any LANGUAGE statement are US English, as the usual compilers default.
+constexpr std::uint16_t kDefaultLanguage = 0x0409;
+
 struct Menu {
     int id = 0;
+    std::uint16_t language = kDefaultLanguage;
     std::vector<MenuItem> items;
 };
 
@@ -37,6 +43,7 @@ struct DialogControl {
 
 struct Dialog {
     int id = 0;
+    std::uint16_t language = kDefaultLanguage;
     std::uint32_t style = 0;
     std::string caption;
     bool hasFont = false;
@@ -63,9 +70,17 @@ struct Icon {
     std::vector<Image> images;
 };
 
+// One string of a STRINGTABLE.
+struct StringEntry {
+    int id = 0;
+    std::uint16_t language = kDefaultLanguage;
+    std::string text;
+};
+
 struct CompiledResources {
     std::vector<Menu> menus;
     std::vector<Dialog> dialogs;
+    std::vector<StringEntry> strings;
     std::vector<Bitmap> bitmaps;
     std::vector<Icon> icons;
 };

@@ -1,7 +1,8 @@
-// Reads resource statements: MENU with POPUP, MENUITEM and SEPARATOR; DIALOG and DIALOGEX
-// with STYLE, CAPTION, FONT and the control statements LTEXT, CTEXT, RTEXT, PUSHBUTTON,
-// DEFPUSHBUTTON and ICON; BITMAP and ICON files; VERSIONINFO and user-defined files, which
-// are checked and skipped. Keywords are case-insensitive, as in the usual resource compilers.
+// Reads resource statements: LANGUAGE, which sets the language of the resources that follow;
+// MENU with POPUP, MENUITEM and SEPARATOR; DIALOG and DIALOGEX with STYLE, CAPTION, FONT,
+// LANGUAGE and the control statements LTEXT, CTEXT, RTEXT, PUSHBUTTON, DEFPUSHBUTTON and ICON;
+// STRINGTABLE; BITMAP and ICON files; VERSIONINFO and user-defined files, which are checked
+// and skipped. Keywords are case-insensitive, as in the usual resource compilers.
 #include "tools/rc/script_parser.h"
 
 #include "tools/rc/image_files.h"
@@ -10,7 +11,9 @@
 #include <windows.h>
 
 #include <cctype>
+#include <cstdio>
 #include <set>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -178,11 +181,14 @@ private:
     }
 
     void statement();
-    void claim(const Token& at, const std::string& type, int id);
-    void menu_statement(int id);
+    void claim(const Token& at, const std::string& type, int id, std::uint16_t language = 0);
+    std::uint16_t read_language();
+    std::uint16_t resource_language();
+    void menu_statement(int id, const Token& at);
     std::vector<MenuItem> menu_items(const Token& begin, int depth);
     std::uint32_t menu_options();
-    void dialog_statement(int id, bool extended);
+    void dialog_statement(int id, bool extended, const Token& at);
+    void string_table_statement();
     DialogControl control(const Token& keyword, const ControlKind& kind);
     void bitmap_statement(int id, const Token& at);
     void icon_statement(int id, const Token& at);
@@ -194,13 +200,22 @@ private:
     const std::vector<Token>& tokens_;
     std::size_t pos_ = 0;
     CompiledResources result_;
-    std::set<std::pair<std::string, int>> claimed_;
+    std::set<std::tuple<std::string, int, std::uint16_t>> claimed_;
+    std::uint16_t language_ = kDefaultLanguage;  // of the last LANGUAGE statement
     std::size_t pixels_ = 0;
 };
 
 void Parser::statement() {
     const Token& first = peek();
-    for (const char* statement : {"STRINGTABLE", "LANGUAGE", "CHARACTERISTICS", "VERSION"}) {
+    if (accept("LANGUAGE")) {
+        language_ = read_language();
+        return;
+    }
+    if (accept("STRINGTABLE")) {
+        string_table_statement();
+        return;
+    }
+    for (const char* statement : {"CHARACTERISTICS", "VERSION"}) {
         if (is_keyword(first, statement)) {
             fail(first, std::string(statement) + " statements are not supported");
         }
@@ -218,10 +233,9 @@ void Parser::statement() {
     }
     std::string keyword = type.kind == Token::kIdentifier ? upper(type.text) : "";
     if (keyword == "MENU") {
-        menu_statement(id);
+        menu_statement(id, type);
     } else if (keyword == "DIALOG" || keyword == "DIALOGEX") {
-        claim(type, "DIALOG", id);
-        dialog_statement(id, keyword == "DIALOGEX");
+        dialog_statement(id, keyword == "DIALOGEX", type);
     } else if (keyword == "BITMAP") {
         bitmap_statement(id, type);
     } else if (keyword == "ICON") {
@@ -236,17 +250,60 @@ void Parser::statement() {
     }
 }
 
-void Parser::claim(const Token& at, const std::string& type, int id) {
-    if (!claimed_.insert({type, id}).second) {
-        fail(at, "duplicate " + type + " resource " + std::to_string(id));
+// Menus, dialogs and strings may exist once per language; pictures are shared by all.
+void Parser::claim(const Token& at, const std::string& type, int id, std::uint16_t language) {
+    if (!claimed_.insert({type, id, language}).second) {
+        char hexLanguage[8];
+        std::snprintf(hexLanguage, sizeof hexLanguage, "%04X", language);
+        fail(at, "duplicate " + type + " resource " + std::to_string(id) +
+                     (language ? std::string(" in language 0x") + hexLanguage : ""));
     }
 }
 
-void Parser::menu_statement(int id) {
-    claim(tokens_[pos_ - 1], "MENU", id);
+// "LANGUAGE primary, sublanguage" after the keyword: MAKELANGID of the two.
+std::uint16_t Parser::read_language() {
+    int primary = static_cast<int>(read_number("primary language", 0, 0x3FF));
+    expect_comma("after the primary language");
+    int sublanguage = static_cast<int>(read_number("sublanguage", 0, 0x3F));
+    return static_cast<std::uint16_t>(MAKELANGID(primary, sublanguage));
+}
+
+// A LANGUAGE option of one resource, before its BEGIN; else the script's current language.
+std::uint16_t Parser::resource_language() {
+    return accept("LANGUAGE") ? read_language() : language_;
+}
+
+void Parser::menu_statement(int id, const Token& at) {
     skip_memory_options();
-    const Token& begin = expect("BEGIN", "to open the menu");
-    result_.menus.push_back(Menu{id, menu_items(begin, 1)});
+    Menu menu;
+    menu.id = id;
+    menu.language = resource_language();
+    claim(at, "MENU", id, menu.language);
+    menu.items = menu_items(expect("BEGIN", "to open the menu"), 1);
+    result_.menus.push_back(std::move(menu));
+}
+
+// STRINGTABLE [LANGUAGE x, y] BEGIN id[,] "text" ... END
+void Parser::string_table_statement() {
+    skip_memory_options();
+    std::uint16_t language = resource_language();
+    const Token& begin = expect("BEGIN", "to open the string table");
+    for (;;) {
+        if (peek().kind == Token::kEnd) {
+            fail(begin, "BEGIN without END");
+        }
+        if (accept("END")) {
+            return;
+        }
+        const Token& idToken = peek();
+        StringEntry entry;
+        entry.id = static_cast<int>(read_number("string id", 0, 65535));
+        entry.language = language;
+        accept_comma();
+        entry.text = read_string("string text");
+        claim(idToken, "STRING", entry.id, language);
+        result_.strings.push_back(std::move(entry));
+    }
 }
 
 std::vector<MenuItem> Parser::menu_items(const Token& begin, int depth) {
@@ -313,10 +370,11 @@ std::uint32_t Parser::menu_options() {
     }
 }
 
-void Parser::dialog_statement(int id, bool extended) {
+void Parser::dialog_statement(int id, bool extended, const Token& at) {
     skip_memory_options();
     Dialog dialog;
     dialog.id = id;
+    dialog.language = language_;
     dialog.x = read_coordinate("dialog x");
     expect_comma("after the dialog's x");
     dialog.y = read_coordinate("dialog y");
@@ -339,6 +397,8 @@ void Parser::dialog_statement(int id, bool extended) {
         next();
         if (is_keyword(token, "STYLE")) {
             dialog.style = read_style(0);
+        } else if (is_keyword(token, "LANGUAGE")) {
+            dialog.language = read_language();
         } else if (is_keyword(token, "CAPTION")) {
             dialog.caption = read_string("caption");
             hasCaption = true;
@@ -364,6 +424,7 @@ void Parser::dialog_statement(int id, bool extended) {
     if (dialog.hasFont) {
         dialog.style |= DS_SETFONT;
     }
+    claim(at, "DIALOG", id, dialog.language);
 
     const Token& begin = next();
     for (;;) {

@@ -5,6 +5,8 @@
 
 #include "tools/rc/script_expression.h"
 
+#include "platform/ansi_code_page.h"
+
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -144,7 +146,7 @@ void ScriptSource::read_file(const std::string& path, bool isScript, int depth,
         throw ScriptError{path, 0, "the script is not a regular file"};
     }
     if (!read_whole_file(path, &content)) {
-        if (isScript) {
+        if (depth == 0) {
             throw ScriptError{path, 0, "cannot open the script"};
         }
         Fail(includedAt, "cannot read '" + path + "'");
@@ -303,6 +305,8 @@ void ScriptSource::directive(const std::string& text, int fileIndex, int line, b
         if (split_word(rest).first == "once") {
             std::error_code ignored;
             onceFiles_.insert(fs::weakly_canonical(fileNames_[fileIndex], ignored).string());
+        } else if (rest.rfind("code_page", 0) == 0) {
+            code_page(rest, at);
         }
     } else if (name == "error") {
         Fail(at, "#error " + rest);
@@ -335,10 +339,34 @@ void ScriptSource::include(const std::string& rest, int fileIndex, int line, boo
     if (depth + 1 > kMaxIncludeDepth) {
         Fail(at, "#include nested too deeply");
     }
+    // As in the usual resource compilers, C sources and headers give definitions only, while
+    // any other file (another script, one per language) gives resources too.
+    std::string extension = fs::path(found).extension().string();
+    for (char& c : extension) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    bool resources = isScript && extension != ".h" && extension != ".c";
     if (++inclusions_ > kMaxInclusions) {
         Fail(at, "more than " + std::to_string(kMaxInclusions) + " #include in all");
     }
-    read_file(found, false, depth + 1, at);
+    bool utf8 = utf8_;  // a code page chosen inside the file ends with it
+    read_file(found, resources, depth + 1, at);
+    utf8_ = utf8;
+}
+
+// "code_page(65001)" reads the strings that follow as UTF-8, "code_page(1252)" as they stand;
+// either way they end up in 1252, the layer's ANSI code page.
+void ScriptSource::code_page(const std::string& rest, const Token& at) {
+    std::string value = trim(rest.substr(std::string("code_page").size()));
+    if (value.size() < 2 || value.front() != '(' || value.back() != ')') {
+        Fail(at, "#pragma code_page needs a number in parentheses");
+    }
+    value = trim(value.substr(1, value.size() - 2));
+    if (value == "65001" || value == "1252") {
+        utf8_ = value == "65001";
+    } else {
+        Fail(at, "code page " + value + " is not supported (65001 or 1252)");
+    }
 }
 
 void ScriptSource::define_from_directive(const std::string& rest, const Token& at) {
@@ -473,18 +501,30 @@ void ScriptSource::read_string(const std::string& text, std::size_t* pos, Token*
         {'n', '\n'}, {'t', '\t'}, {'r', '\r'}, {'a', '\a'}, {'\\', '\\'}, {'"', '"'}, {'\'', '\''}};
     token->kind = Token::kString;
     std::size_t i = *pos + 1;
+    std::string literal;  // characters as written, up to the next escape
+    auto flush = [&] {
+        std::string converted;
+        if (utf8_ && !PlatformUtf8ToAnsi(literal, &converted)) {
+            Fail(*token, "string is not UTF-8 or holds a character outside code page 1252");
+        }
+        token->text += utf8_ ? converted : literal;
+        literal.clear();
+    };
     for (;;) {
         if (i >= text.size()) {
             Fail(*token, "unterminated string");
         }
         char c = text[i++];
+        if (c != '\\' && c != '"') {
+            literal += c;
+            continue;
+        }
+        flush();
         if (c == '"' && i < text.size() && text[i] == '"') {
             token->text += '"';
             ++i;
         } else if (c == '"') {
             break;
-        } else if (c != '\\') {
-            token->text += c;
         } else if (i < text.size() && text[i] == 'x') {
             int value = 0, count = 0;
             for (++i; i < text.size() && count < 2 && hex_digit(text[i]) >= 0; ++i, ++count) {

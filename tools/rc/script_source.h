@@ -31,9 +31,10 @@ public:
 
     // A macro given on the command line; the body is tokenized when the macro is used.
     void Define(const std::string& name, const std::string& body);
-    // Reads the script and the files it includes. Only the script's own lines become tokens;
-    // included headers contribute their preprocessor definitions and nothing else, the way a
-    // C header full of declarations can be shared with the program. Throws ScriptError.
+    // Reads the script and the files it includes. The script's lines and those of the scripts
+    // it includes become tokens; included headers (.h, .c) contribute their preprocessor
+    // definitions and nothing else, the way a C header full of declarations can be shared
+    // with the program. Throws ScriptError.
     void Load(const std::string& path);
 
     const std::vector<Token>& Tokens() const { return tokens_; }
@@ -69,6 +70,7 @@ private:
     void directive(const std::string& text, int fileIndex, int line, bool isScript, int depth,
                    std::vector<Conditional>* conditionals);
     void include(const std::string& rest, int fileIndex, int line, bool isScript, int depth);
+    void code_page(const std::string& rest, const Token& at);
     void define_from_directive(const std::string& rest, const Token& at);
     bool evaluate_condition(const std::string& rest, const Token& at);
     std::vector<Token> tokenize(const std::string& text, int fileIndex, int line) const;
@@ -95,4 +97,5 @@ private:
     std::set<std::string> onceFiles_;
     std::string scriptDir_;
     std::vector<Token> tokens_;
+    bool utf8_ = false;  // strings are read as UTF-8 (#pragma code_page(65001))
 };

@@ -1,17 +1,14 @@
 // Starts the game on the page: the tick count fixed by ?tick=N (for repeatable runs, as
-// VEXAPEG_TICK_COUNT on the desktop), the first frame's time kept for measurements, the
-// page's own status line (which says so when the game cannot load), and the service worker
-// that keeps the site for offline play.
+// VEXAPEG_TICK_COUNT on the desktop), the page's language (texts.js) for the game too, the
+// first frame's time kept for measurements, the page's own status line (which says so when
+// the game cannot load), and the service worker that keeps the site for offline play.
 'use strict';
 (function() {
-  // Every text this script shows.
-  const texts = {
-    ended: 'The game has ended. ',
-    playAgain: 'Play again',
-    notLoaded: 'The game could not load.',
-    openedAsFile: 'The game could not load: open it from a web server, not as a file.',
-    programMissing: 'The game could not load: its program (vexapeg.js) did not arrive. Reload the page to try again.'
-  };
+  // Every text this script shows, in the page's language (texts.js).
+  const texts = {};
+  for (const key of ['ended', 'playAgain', 'notLoaded', 'openedAsFile', 'programMissing']) {
+    texts[key] = VexapegTexts.text(key);
+  }
   const status = document.getElementById('vx-status');
   const params = new URLSearchParams(window.location.search);
   const tick = params.get('tick');
@@ -47,6 +44,8 @@
       vexapegRoot: document.getElementById('vexapeg'),
       preRun: [function(module) {
         if (tick !== null) module.ENV.VEXAPEG_TICK_COUNT = tick;
+        // The program takes its language from the locale variables, LC_ALL first.
+        module.ENV.LC_ALL = VexapegTexts.lang;
       }],
       print: function(text) { console.log(text); },
       printErr: function(text) { console.warn(text); },
