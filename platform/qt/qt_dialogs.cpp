@@ -225,7 +225,7 @@ void run_modal_loop(bool (*done)(void* context), void* context) {
         }
         if (!PlatformHasPendingMessages()) {
             stuckRounds = 0;
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+            wait_for_qt_events();
         } else if (++stuckRounds < 3) {
             QCoreApplication::processEvents(QEventLoop::AllEvents);
         } else {

@@ -108,6 +108,9 @@ std::vector<TopLevelWindow*> all_top_level_windows();
 QIcon icon_from_handle(HICON icon);
 QPixmap icon_pixmap(HICON icon, int size);
 
+// Waits for Qt's next events and delivers them; never blocks once the window system's queue
+// holds a message, also one that a handler run just before the block posted.
+void wait_for_qt_events();
 // Runs Qt's event loop until the predicate holds, dispatching the window system's queue
 // between events, never spinning while both are idle.
 void run_modal_loop(bool (*done)(void* context), void* context);

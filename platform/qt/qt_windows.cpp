@@ -1,6 +1,7 @@
 // Top-level windows on Qt: the frame window with its fixed size and caption boxes and the
 // keys typed in it, the client area that shows the window's surface and reports left-button
 // input, mouse capture, and the wait for input that GetMessageA blocks in.
+#include <QAbstractEventDispatcher>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QImage>
@@ -35,6 +36,20 @@ ClientArea* grabbing_client = nullptr;
 
 QString latin1(const char* text) {
     return QString::fromLatin1(text ? text : "");
+}
+
+// The surface's pixels in `rect` as an image Qt takes as opaque. A surface pixel is 0x00RRGGBB
+// as in a DIB, while Qt's RGB32 wants 0xFFRRGGBB: drawn as they are onto a backing store with
+// an alpha channel (the wayland plugin's), they would be transparent.
+QImage opaque_pixels(const PixelView& view, const QRect& rect) {
+    QImage image(rect.size(), QImage::Format_RGB32);
+    for (int y = 0; y < rect.height(); ++y) {
+        const std::uint32_t* from = view.pixels + (rect.top() + y) * view.stride + rect.left();
+        auto* to = reinterpret_cast<std::uint32_t*>(image.scanLine(y));
+        for (int x = 0; x < rect.width(); ++x)
+            to[x] = from[x] | 0xFF000000u;
+    }
+    return image;
 }
 
 }  // namespace
@@ -97,13 +112,11 @@ void ClientArea::paintEvent(QPaintEvent* event) {
     HBITMAP surface = PlatformWindowSurface(hwnd_);
     QRect shown;
     if (surface && PlatformReadBitmapPixels(surface, &view)) {
-        // The surface's own pixels, no copy; a high-density screen scales them by its whole
-        // device pixel ratio, and with no smoothing hint each becomes a block of pixels.
-        QImage image(reinterpret_cast<const uchar*>(view.pixels), view.width, view.height,
-                     view.stride * 4, QImage::Format_RGB32);
+        // A high-density screen scales the pixels by its whole device pixel ratio, and with
+        // no smoothing hint each becomes a block of pixels.
         shown = area.intersected(QRect(0, 0, view.width, view.height));
         if (!shown.isEmpty())
-            painter.drawImage(shown, image, shown);
+            painter.drawImage(shown, opaque_pixels(view, shown));
     }
     QRegion rest = QRegion(area).subtracted(QRegion(shown));
     for (const QRect& r : rest)
@@ -393,10 +406,24 @@ void QtCaptureChanged(HWND hwnd) {
     }
 }
 
+void wait_for_qt_events() {
+    // Some platform plugins read the display's events only when the event loop is about to
+    // block (Qt's wayland plugin does), and deliver what they read there: an expose painted
+    // then may post a message or invalidate a window after this loop looked at the queue.
+    // Connected last, this handler sees what every other one posted and cancels the block.
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    const QMetaObject::Connection guard =
+        QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [dispatcher] {
+            if (PlatformHasPendingMessages())
+                dispatcher->wakeUp();
+        });
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    QObject::disconnect(guard);
+}
+
 void QtWaitForInput() {
     // Windows destroyed since the last wait are deleted here, outside every handler of theirs.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    while (!PlatformHasPendingMessages()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-    }
+    while (!PlatformHasPendingMessages())
+        wait_for_qt_events();
 }

@@ -2,6 +2,7 @@
 // program's window, its surface on screen, a drag routed with capture, the menu bar and its
 // check marks, keys, the push button and its printed face, a dialog and message boxes.
 #include <gtest/gtest.h>
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -174,6 +175,24 @@ TEST_F(QtBackendTest, WindowTakesTheOuterFrameAndShowsTheSurface) {
         EXPECT_EQ(TestWindowPixel(main_, 3, 3), DEMO_LANDMARK_RGB);
         EXPECT_EQ(TestWindowPixel(main_, 60, 90), DEMO_LEFT_CHILD_RGB);
         EXPECT_EQ(TestWindowPixel(main_, 180, 90), DEMO_RIGHT_CHILD_RGB);
+    }
+}
+
+// A backing store with an alpha channel (the wayland plugin's) shows what the client area
+// paints there: the surface's pixels must arrive opaque, although the surface keeps 0 in
+// their top byte as a DIB does.
+TEST_F(QtBackendTest, SurfacePixelsArePaintedOpaque) {
+    const int scale = static_cast<int>(client()->devicePixelRatioF());
+    QImage backing(client()->size() * scale, QImage::Format_ARGB32_Premultiplied);
+    backing.setDevicePixelRatio(scale);
+    backing.fill(Qt::transparent);
+    client()->render(&backing);
+    const QPoint samples[] = {{3, 3}, {60, 90}, {180, 90}, {250, 200}};
+    for (const QPoint& s : samples) {
+        const QRgb pixel = backing.pixel(s * scale);
+        EXPECT_EQ(qAlpha(pixel), 255) << "at " << s.x() << "," << s.y();
+        EXPECT_EQ(Rgb(pixel), TestWindowPixel(main_, s.x(), s.y()))
+            << "at " << s.x() << "," << s.y();
     }
 }
 
@@ -784,6 +803,52 @@ TEST_F(QtBackendTest, CloseBoxDestroysTheWindow) {
     EXPECT_EQ(QtTopLevelWidget(main_), nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(widget.isNull()) << "the widget goes with its window";
+}
+
+// Some platform plugins read the display's events when the event loop is about to block and
+// deliver them right there; what their handlers post must end the wait at once.
+TEST_F(QtBackendTest, AMessagePostedJustBeforeQtBlocksEndsTheWait) {
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    struct Case {
+        const char* name;
+        std::function<void()> post;
+        UINT expected;
+    };
+    const Case cases[] = {
+        {"posted message", [this] { PostMessageA(main_, WM_USER + 9, 0, 0); }, WM_USER + 9},
+        {"invalidated window", [this] { InvalidateRect(main_, nullptr, FALSE); }, WM_PAINT},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SettleQt();
+        ASSERT_FALSE(PlatformHasPendingMessages());
+        bool posted = false;
+        const QMetaObject::Connection reader =
+            QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [&] {
+                if (!posted) {
+                    posted = true;
+                    c.post();
+                }
+            });
+        // Bounds a wait that missed the message, which would otherwise block for good.
+        bool watchdogFired = false;
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        QObject::connect(&watchdog, &QTimer::timeout, [&] {
+            watchdogFired = true;
+            PostMessageA(main_, WM_USER + 10, 0, 0);
+        });
+        watchdog.start(3000);
+        MSG msg{};
+        ASSERT_GT(GetMessageA(&msg, nullptr, 0, 0), 0);
+        QObject::disconnect(reader);
+        EXPECT_TRUE(posted);
+        EXPECT_EQ(msg.message, c.expected);
+        EXPECT_FALSE(watchdogFired) << "the wait blocked with the message queued";
+        DispatchMessageA(&msg);
+        watchdog.stop();
+        SettleQt();
+    }
 }
 
 TEST_F(QtBackendTest, ExposeAsksForAFrameOnlyWhenNoneWasShown) {
