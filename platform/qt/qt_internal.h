@@ -31,6 +31,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
     void forwardMouse(UINT message, const QMouseEvent* event);
@@ -99,6 +100,10 @@ Qt::WindowFlags window_flags_for_style(DWORD style, Qt::WindowType type);
 // For a window's event handler: a window without WS_MINIMIZEBOX that the window manager
 // minimised anyway (its title bar may offer it regardless) comes back at once.
 void keep_unminimized(QWidget* window, DWORD style, const QEvent* event);
+
+// Releases the capture if a window of this top-level holds it: a menu opens, the window loses
+// the activation or the pointer, and Win32's capture ends there with WM_CAPTURECHANGED.
+void end_capture_in(HWND topLevel);
 
 // The live top-level widget of a window handle; null for unknown or destroyed windows.
 TopLevelWindow* find_top_level_window(HWND hwnd);

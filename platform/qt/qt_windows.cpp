@@ -4,6 +4,7 @@
 #include <QAbstractEventDispatcher>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QImage>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -31,8 +32,17 @@ std::unordered_map<HWND, TopLevelWindow*>& top_levels() {
     return windows;
 }
 
-// The client area that holds Qt's mouse grab for our capture, if any.
+// The top-level window whose window holds the capture, as the window system last said.
+HWND capture_top_level = nullptr;
+// The client area that holds Qt's mouse grab for the capture, if any.
 ClientArea* grabbing_client = nullptr;
+
+// Qt's wayland plugin grabs the pointer only for popups (and warns at every other try). There
+// the compositor's implicit grab, while the button is held, brings a drag's moves and its
+// release outside the window.
+bool platform_grabs_pointer() {
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
 
 QString latin1(const char* text) {
     return QString::fromLatin1(text ? text : "");
@@ -127,6 +137,13 @@ void ClientArea::paintEvent(QPaintEvent* event) {
     } else {
         report_first_frame();
     }
+}
+
+void ClientArea::leaveEvent(QEvent*) {
+    // Without a grab of ours the pointer leaves during a drag only when the compositor takes
+    // it away, and a drag then ends as Win32 ends it when another window takes the capture.
+    if (!platform_grabs_pointer() && (QGuiApplication::mouseButtons() & Qt::LeftButton))
+        end_capture_in(hwnd_);
 }
 
 void ClientArea::forwardMouse(UINT message, const QMouseEvent* event) {
@@ -264,6 +281,9 @@ bool TopLevelWindow::event(QEvent* event) {
     // Before the base class, which may delete the window (a deferred delete).
     keep_unminimized(this, style_, event);
     const bool handled = QWidget::event(event);
+    // Another window activated ends a drag, as the capture ends on Win32.
+    if (event->type() == QEvent::WindowDeactivate)
+        end_capture_in(hwnd_);
     if (event->type() == QEvent::Move || event->type() == QEvent::Show) {
         if (currentFrame() != appliedFrame_) {
             // The window manager's frame is known now (or changed): fit the requested outer
@@ -391,7 +411,13 @@ void QtPresentSurface(HWND hwnd, RECT dirty) {
     window->client()->surfacePresented(changed);
 }
 
+void end_capture_in(HWND topLevel) {
+    if (topLevel && topLevel == capture_top_level && GetCapture())
+        ReleaseCapture();
+}
+
 void QtCaptureChanged(HWND hwnd) {
+    capture_top_level = hwnd;
     TopLevelWindow* window = find_top_level_window(hwnd);
     ClientArea* target = window ? window->client() : nullptr;
     if (target == grabbing_client)
@@ -400,7 +426,7 @@ void QtCaptureChanged(HWND hwnd) {
         grabbing_client->releaseMouse();
     grabbing_client = nullptr;
     // While the capture is held every move reaches the client area, outside the window too.
-    if (target && target->isVisible()) {
+    if (target && target->isVisible() && platform_grabs_pointer()) {
         target->grabMouse();
         grabbing_client = target;
     }

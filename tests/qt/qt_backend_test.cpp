@@ -261,6 +261,58 @@ TEST_F(QtBackendTest, DragRoutedWithCaptureReachesTheMainWindowOutsideIt) {
     EXPECT_EQ(Logged(WM_MOUSEMOVE)[0].lParam, Packed(50, 50));
 }
 
+// As on Win32, a drag ends with WM_CAPTURECHANGED when a menu opens or another window takes
+// the activation; the release that follows is an ordinary one, not the drag's.
+TEST_F(QtBackendTest, MenuOrLostActivationEndsTheDrag) {
+    struct Case {
+        const char* name;
+        std::function<void()> interrupt;
+        std::function<void()> undo;
+    };
+    QWidget other;
+    other.setObjectName(QStringLiteral("other"));
+    other.resize(100, 100);
+    QMenu* file = QtMenuBar(main_)->actions()[0]->menu();
+    const Case cases[] = {
+        {"Alt+F",
+         [&] {
+             QTest::keyClick(top(), Qt::Key_F, Qt::AltModifier);
+             QTest::qWait(20);
+             ASSERT_TRUE(file->isVisible());
+         },
+         [&] {
+             QTest::keyClick(file, Qt::Key_Escape);
+             QTest::keyClick(top(), Qt::Key_Escape);
+         }},
+        {"another window activated",
+         [&] {
+             other.show();
+             other.activateWindow();
+             ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+         },
+         [&] { other.hide(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        top()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(top()));
+        Press(60, 90);
+        ASSERT_EQ(GetCapture(), main_);
+        Demo().log.clear();
+        c.interrupt();
+        SettleQt();
+        EXPECT_EQ(Logged(WM_CAPTURECHANGED, main_).size(), 1u);
+        EXPECT_EQ(GetCapture(), nullptr);
+        EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+        c.undo();
+        SettleQt();
+        Demo().log.clear();
+        Release(180, 90);
+        ASSERT_EQ(Logged(WM_LBUTTONUP).size(), 1u);
+        EXPECT_EQ(Logged(WM_LBUTTONUP)[0].hwnd, Demo().rightChild) << "no capture routes it";
+    }
+}
+
 QAction* FindAction(QMenu* menu, const QString& text) {
     for (QAction* action : menu->actions()) {
         if (action->text() == text)
