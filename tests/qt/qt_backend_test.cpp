@@ -196,6 +196,51 @@ TEST_F(QtBackendTest, SurfacePixelsArePaintedOpaque) {
     }
 }
 
+// The title bar and its boxes as Win32 draws a top-level of each style: an overlapped window
+// always has a caption, a popup only with both WS_CAPTION bits, the boxes come with the
+// system menu, the minimise and maximise boxes only with their own bits.
+TEST_F(QtBackendTest, TitleBarAndBoxesFollowTheStyle) {
+    WNDCLASSA probeClass{};
+    probeClass.lpfnWndProc = DefWindowProcA;
+    probeClass.hInstance = PlatformModuleHandle();
+    probeClass.lpszClassName = "StyleProbe";
+    ASSERT_NE(RegisterClassA(&probeClass), 0);
+    struct Case {
+        const char* name;
+        DWORD style;
+        bool title, close, minimize, maximize;
+    };
+    const Case cases[] = {
+        {"overlapped, system menu, no caption bits", WS_OVERLAPPED | WS_SYSMENU, true, true, false,
+         false},
+        {"overlapped alone", WS_OVERLAPPED, true, false, false, false},
+        {"overlapped window", WS_OVERLAPPEDWINDOW, true, true, true, true},
+        {"caption, system menu, minimise box", WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, true, true,
+         true, false},
+        {"boxes without the system menu", WS_CAPTION | WS_MINIMIZEBOX | WS_MAXIMIZEBOX, true, false,
+         false, false},
+        {"popup alone", WS_POPUP, false, false, false, false},
+        {"popup with system menu, no caption", WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX, false, false,
+         false, false},
+        {"popup with border only", WS_POPUP | WS_BORDER | WS_SYSMENU, false, false, false, false},
+        {"popup with caption", WS_POPUP | WS_CAPTION | WS_SYSMENU, true, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HWND probe = CreateWindowExA(0, "StyleProbe", "probe", c.style, 0, 0, 200, 100, nullptr,
+                                     nullptr, PlatformModuleHandle(), nullptr);
+        ASSERT_NE(probe, nullptr);
+        const Qt::WindowFlags flags = QtTopLevelWidget(probe)->windowFlags();
+        EXPECT_EQ(bool(flags & Qt::WindowTitleHint), c.title);
+        EXPECT_EQ(bool(flags & Qt::FramelessWindowHint), !c.title);
+        EXPECT_EQ(bool(flags & Qt::WindowCloseButtonHint), c.close);
+        EXPECT_EQ(bool(flags & Qt::WindowMinimizeButtonHint), c.minimize);
+        EXPECT_EQ(bool(flags & Qt::WindowMaximizeButtonHint), c.maximize);
+        DestroyWindow(probe);
+    }
+    SettleQt();
+}
+
 TEST_F(QtBackendTest, SurfacePixelsBecomeWholeBlocksOnDenseScreens) {
     const qreal ratio = client()->devicePixelRatioF();
     const int scale = static_cast<int>(ratio);
