@@ -41,7 +41,7 @@ ClientArea* grabbing_client = nullptr;
 // the compositor's implicit grab, while the button is held, brings a drag's moves and its
 // release outside the window.
 bool platform_grabs_pointer() {
-    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    return !on_wayland();
 }
 
 QString latin1(const char* text) {
@@ -64,9 +64,17 @@ QImage opaque_pixels(const PixelView& view, const QRect& rect) {
 
 }  // namespace
 
+bool on_wayland() {
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+bool style_has_caption(DWORD style) {
+    return (style & WS_CAPTION) == WS_CAPTION || (style & WS_POPUP) == 0;
+}
+
 Qt::WindowFlags window_flags_for_style(DWORD style, Qt::WindowType type) {
     Qt::WindowFlags flags = type | Qt::CustomizeWindowHint;
-    const bool caption = (style & WS_CAPTION) == WS_CAPTION || (style & WS_POPUP) == 0;
+    const bool caption = style_has_caption(style);
     if (caption) {
         flags |= Qt::WindowTitleHint;
     } else {
@@ -83,9 +91,17 @@ Qt::WindowFlags window_flags_for_style(DWORD style, Qt::WindowType type) {
     return flags;
 }
 
-void keep_unminimized(QWidget* window, DWORD style, const QEvent* event) {
-    if (event->type() != QEvent::WindowStateChange || (style & WS_MINIMIZEBOX) ||
-        !window->isMinimized())
+void keep_style_states(QWidget* window, DWORD style, const QEvent* event) {
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    const Qt::WindowStates state = window->windowState();
+    if (!(style & WS_MAXIMIZEBOX) && (state & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+        // A fixed-size window the compositor maximised or made full screen anyway asks back
+        // for its own size at once, before it draws again: a frame drawn at the fixed size in
+        // the maximised state breaks the Wayland protocol and ends the connection.
+        window->setWindowState(state & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+    }
+    if ((style & WS_MINIMIZEBOX) || !window->isMinimized())
         return;
     // Restored once the window manager has finished minimising; a window manager that
     // minimises a dialog with its owner restores the owner with it.
@@ -188,6 +204,15 @@ void TopLevelWindow::setMenuBar(QMenuBar* bar, HMENU menu) {
     applyGeometry();
 }
 
+void TopLevelWindow::adoptLayerCaption() {
+    if (caption_ || !style_has_caption(style_) || !plugin_decorates(this))
+        return;
+    // Before the window's first frame reaches the compositor: it never shows the plugin's bar.
+    caption_ = add_caption_bar(this, style_);
+    applyGeometry();
+    show();
+}
+
 void TopLevelWindow::requestOuterGeometry(const QRect& outer) {
     outer_ = outer;
     outerRequested_ = true;
@@ -212,13 +237,16 @@ void TopLevelWindow::applyGeometry() {
         if (menuHeight < 0)
             menuHeight = menuBar_->sizeHint().height();
     }
+    const int captionHeight = caption_ ? caption_->height() : 0;
     const int clientHeight =
-        std::max(0, outer.height() - frame.top() - frame.bottom() - menuHeight);
+        std::max(0, outer.height() - frame.top() - frame.bottom() - captionHeight - menuHeight);
+    if (caption_)
+        caption_->setGeometry(0, 0, width, captionHeight);
     if (menuBar_)
-        menuBar_->setGeometry(0, 0, width, menuHeight);
-    client_->setGeometry(0, menuHeight, width, clientHeight);
+        menuBar_->setGeometry(0, captionHeight, width, menuHeight);
+    client_->setGeometry(0, captionHeight + menuHeight, width, clientHeight);
     // Qt cannot show a window of no size; the client size reported stays the true one.
-    setFixedSize(std::max(1, width), std::max(1, menuHeight + clientHeight));
+    setFixedSize(std::max(1, width), std::max(1, captionHeight + menuHeight + clientHeight));
     if (outerRequested_)
         move(outer_.topLeft());
     const QSize clientSize(width, clientHeight);
@@ -279,7 +307,7 @@ bool TopLevelWindow::eventFilter(QObject* watched, QEvent* event) {
 
 bool TopLevelWindow::event(QEvent* event) {
     // Before the base class, which may delete the window (a deferred delete).
-    keep_unminimized(this, style_, event);
+    keep_style_states(this, style_, event);
     const bool handled = QWidget::event(event);
     // Another window activated ends a drag, as the capture ends on Win32.
     if (event->type() == QEvent::WindowDeactivate)
@@ -393,6 +421,8 @@ void QtShowTopLevel(HWND hwnd, int cmdShow) {
             window->show();
             break;
     }
+    if (cmdShow != SW_HIDE)
+        window->adoptLayerCaption();
 }
 
 void QtEnableTopLevel(HWND hwnd, BOOL enable) {
