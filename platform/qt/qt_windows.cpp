@@ -320,6 +320,9 @@ bool TopLevelWindow::event(QEvent* event) {
         } else if (outerRequested_ && event->type() == QEvent::Move) {
             outer_.moveTopLeft(frameGeometry().topLeft());
         }
+        // Where the window manager placed the frame; the wayland plugin knows no positions.
+        if (event->type() == QEvent::Move && !on_wayland())
+            PlatformSetWindowPosition(hwnd_, frameGeometry().x(), frameGeometry().y());
     }
     return handled;
 }

@@ -241,6 +241,30 @@ TEST_F(QtBackendTest, TitleBarAndBoxesFollowTheStyle) {
     SettleQt();
 }
 
+// The window manager moves the frame (a drag of the title bar): the window's rectangle and
+// the screen points of its client area follow, its size stays.
+TEST_F(QtBackendTest, WindowRectFollowsWhereTheWindowManagerPutsIt) {
+    RECT before;
+    GetWindowRect(main_, &before);
+    const QPoint places[] = {{120, 80}, {0, 0}, {-30, 15}};
+    for (const QPoint& p : places) {
+        SCOPED_TRACE(testing::Message() << p.x() << "," << p.y());
+        top()->move(p);
+        SettleQt();
+        RECT rect;
+        GetWindowRect(main_, &rect);
+        EXPECT_EQ(rect.left, top()->frameGeometry().left());
+        EXPECT_EQ(rect.top, top()->frameGeometry().top());
+        EXPECT_EQ(rect.right - rect.left, before.right - before.left);
+        EXPECT_EQ(rect.bottom - rect.top, before.bottom - before.top);
+        POINT origin = {0, 0};
+        MapWindowPoints(main_, nullptr, &origin, 1);
+        const QPoint shown = client()->mapToGlobal(QPoint(0, 0));
+        EXPECT_EQ(origin.x, shown.x());
+        EXPECT_EQ(origin.y, shown.y());
+    }
+}
+
 TEST_F(QtBackendTest, SurfacePixelsBecomeWholeBlocksOnDenseScreens) {
     const qreal ratio = client()->devicePixelRatioF();
     const int scale = static_cast<int>(ratio);
