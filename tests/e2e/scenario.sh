@@ -141,13 +141,13 @@ find_game() {
     fi
     geometry "$win"
     echo "$gx $gy $gw $gh" >"$out/window.txt"
-    local found=''
-    for _ in $(seq 50); do
+    local found='' tries=1
+    # A compositor may show the game's window a moment after its own X window is there.
+    [ -z "$screen_class" ] || tries=50
+    for ((; tries > 0; tries--)); do
         name=start settled_grab "${gw}x${gh}+${gx}+${gy}" "$out/.start.ppm"
         found=$(python3 "$here/parity_compare.py" locate "${locate_options[@]}" \
-            "$out/.start.ppm" 0 0 "$gw" "$gh" 2>/dev/null) && break
-        # A compositor may show the window a moment after its X window is there.
-        [ -n "$screen_class" ] || break
+            "$out/.start.ppm" 0 0 "$gw" "$gh") && break
         sleep 0.2
     done
     read -r ox oy cw ch <<<"$found" || die "client area not found"
