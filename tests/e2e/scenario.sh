@@ -168,8 +168,10 @@ shoot() {
     h=$((gy + gh - border - oy))
     if [ -n "$screen_class" ]; then
         w=$cw h=$ch
+    fi
+    if [ -n "$screen_class" ] && [ "$button_down" = 0 ]; then
         # The compositor draws the pointer into its output: onto its panel for the shot,
-        # where no window lies.
+        # where no window lies (in mid-drag it stays, and shows).
         xdotool mousemove $((gx + gw + 10)) $((gy + gh + 10))
         sleep 0.03
         xdotool mousemove $((gx + gw / 2)) $((gy + 5))
@@ -187,6 +189,7 @@ shoot() {
 # so that the program sees motion between the press and the release.
 pointer_x=0
 pointer_y=0
+button_down=0
 pointer_to() {
     xdotool mousemove $((ox + $1)) $((oy + $2))
     pointer_x=$1
@@ -203,11 +206,13 @@ press() {
     fi
     pointer_to "$1" "$2"
     xdotool mousedown 1
+    button_down=1
     sleep 0.05
 }
 release() {
     pointer_to "$1" "$2"
     xdotool mouseup 1
+    button_down=0
     sleep 0.05
 }
 drag() {

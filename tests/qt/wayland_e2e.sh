@@ -3,11 +3,13 @@
 # 1. On a headless weston with no seat (a compositor that sends nothing after mapping), the
 #    first frame on the screen equals the X11 build's.
 # 2. Through weston's X11 backend inside Xvfb (xdotool reaches the game as ordinary Wayland
-#    pointer and keyboard events), the keyboard game with double clicks on the title bar:
-#    every shot equals the X11 run's (the button's face left out, and the shot taken while the
-#    "Game Over" box is open, which the compositor places over the board), File > Exit ends
-#    it with 0, nothing on stderr.
-# 3. The same under XWayland inside the same weston, the X11 path without qt6-wayland.
+#    pointer and keyboard events), the keyboard game with double clicks on the title bar, and
+#    the first moves (drags with no pointer grab, How To Play closed with Enter): every shot
+#    equals the X11 run's (the button's face left out, and the shots the compositor draws
+#    over: the "Game Over" box open above the board, the pointer over a peg in mid-drag),
+#    File > Exit ends each with 0, nothing on stderr.
+# 3. The keyboard game under XWayland inside the same weston, the X11 path without
+#    qt6-wayland (weston's X window manager gives a new dialog no keyboard, so no dialog).
 # Usage: wayland_e2e.sh <vexapeg>
 set -euo pipefail
 
@@ -27,6 +29,7 @@ steps=$work/session.steps
     cat "$e2e/scenarios/keyboard_game.steps"
 } >"$steps"
 printf 'shot first\n' >"$work/first.steps"
+steps_of() { [ "$1" = session ] && echo "$steps" || echo "$e2e/scenarios/$1.steps"; }
 
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
@@ -52,8 +55,10 @@ start_weston() {
 start_xvfb "$work" x11 1600x1200x24 || fail "Xvfb did not start"
 DISPLAY=$xvfb_display "$e2e/scenario.sh" "$work/first.steps" "$work/x11-first" \
     env QT_QPA_PLATFORM=xcb "$game" || fail "the X11 first frame"
-DISPLAY=$xvfb_display "$e2e/scenario.sh" "$steps" "$work/x11" \
-    env QT_QPA_PLATFORM=xcb VEXAPEG_TICK_COUNT=$tick "$game" || fail "the X11 run"
+for name in session first_moves; do
+    DISPLAY=$xvfb_display "$e2e/scenario.sh" "$(steps_of $name)" "$work/x11-$name" \
+        env QT_QPA_PLATFORM=xcb VEXAPEG_TICK_COUNT=$tick "$game" || fail "the X11 run of $name"
+done
 
 # 1. Headless, no seat: the screen is read with weston's screenshooter.
 start_weston headless --backend=headless-backend.so --use-pixman --debug --width=1024 \
@@ -98,19 +103,21 @@ for _ in $(seq 100); do
 done
 [ -n "$xwayland" ] || fail "weston started no XWayland"
 
-# play SIDE ENV...: the session's scenario on the nested weston, compared with the X11 run.
+# play SIDE SCENARIO ENV...: a scenario on the nested weston, compared with the X11 run but
+# for the shots the compositor draws over.
 play() {
-    local side=$1
-    shift
-    DISPLAY=$xvfb_display VEXAPEG_SCENARIO_SCREEN=weston "$e2e/scenario.sh" "$steps" \
-        "$work/$side" env "$@" VEXAPEG_TICK_COUNT=$tick "$game" ||
-        { cat "$work/$side/program.log" >&2; fail "the $side run"; }
-    [ ! -s "$work/$side/program.log" ] ||
-        { cat "$work/$side/program.log" >&2; fail "the game wrote to stderr on $side"; }
-    mapfile -t shots < <(grep -vx over "$work/x11/shots.txt")
-    python3 "$e2e/parity_compare.py" compare --out "$work/cmp-$side" "$work/x11" "$work/$side" \
-        "${shots[@]}" || fail "$side: shots differ from the X11 run's"
+    local side=$1 name=$2 run=$work/$1-$2
+    shift 2
+    DISPLAY=$xvfb_display VEXAPEG_SCENARIO_SCREEN=weston "$e2e/scenario.sh" "$(steps_of "$name")" \
+        "$run" env "$@" VEXAPEG_TICK_COUNT=$tick "$game" ||
+        { cat "$run/program.log" >&2; fail "the $side run of $name"; }
+    [ ! -s "$run/program.log" ] ||
+        { cat "$run/program.log" >&2; fail "the game wrote to stderr on $side"; }
+    mapfile -t shots < <(grep -vx -e over -e middrag "$work/x11-$name/shots.txt")
+    python3 "$e2e/parity_compare.py" compare --out "$work/cmp-$side-$name" "$work/x11-$name" \
+        "$run" "${shots[@]}" || fail "$side, $name: shots differ from the X11 run's"
 }
-play wayland WAYLAND_DISPLAY=nested QT_QPA_PLATFORM=wayland
-play xwayland DISPLAY="$xwayland" QT_QPA_PLATFORM=xcb
+play wayland session WAYLAND_DISPLAY=nested QT_QPA_PLATFORM=wayland
+play wayland first_moves WAYLAND_DISPLAY=nested QT_QPA_PLATFORM=wayland
+play xwayland session DISPLAY="$xwayland" QT_QPA_PLATFORM=xcb
 echo "PASS"
