@@ -320,15 +320,15 @@ key() {
     sleep 0.3
 }
 
-# A double click on the title bar (which maximises on many), inside a compositor only: the
-# game's own X window has none here.
+# A click on the title bar (on one of its boxes, say), inside a compositor only: the game's
+# own X window has none here.
 title() {
     [ -n "$screen_class" ] || return 0
     xdotool mousemove $((gx + gw + 10)) $((gy + gh + 10))
     sleep 0.03
     xdotool mousemove $((ox + $1)) $((oy - 40))
     sleep 0.03
-    xdotool click --repeat 2 --delay 80 1
+    xdotool click 1
     sleep 0.5
 }
 

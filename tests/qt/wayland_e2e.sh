@@ -3,7 +3,7 @@
 # 1. On a headless weston with no seat (a compositor that sends nothing after mapping), the
 #    first frame on the screen equals the X11 build's.
 # 2. Through weston's X11 backend inside Xvfb (xdotool reaches the game as ordinary Wayland
-#    pointer and keyboard events), the keyboard game with double clicks on the title bar, and
+#    pointer and keyboard events), the keyboard game after a click on the title bar's maximise, and
 #    the first moves (drags with no pointer grab, How To Play closed with Enter): every shot
 #    equals the X11 run's (the button's face left out, and the shots the compositor draws
 #    over: the "Game Over" box open above the board, the pointer over a peg in mid-drag),
@@ -23,9 +23,10 @@ for tool in weston weston-screenshooter Xwayland xdotool convert; do
 done
 tick=20240101
 steps=$work/session.steps
+# First a click where a title bar's maximise box is (Qt's own there maximises the window,
+# and its next frame ends the connection), then the keyboard game.
 {
-    echo "title 200"
-    echo "title 560"
+    echo "title 595"
     cat "$e2e/scenarios/keyboard_game.steps"
 } >"$steps"
 printf 'shot first\n' >"$work/first.steps"
