@@ -2,8 +2,9 @@
 // wayland plugin on a compositor that leaves decorations to the client offers minimise,
 // maximise and close on every window whatever its style, and a fixed-size window it
 // maximises breaks the protocol. This one shows the caption and only the boxes the Win32
-// style asks for (never a maximise box: the layer's windows keep their size), and a press on
-// it moves the window through the compositor.
+// style asks for (a maximise box only greyed: the layer's windows keep their size), and a
+// drag of it moves the window through the compositor.
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -32,9 +33,19 @@ public:
         title->setFont(bold);
         row->addWidget(title, 1);
         if (style & WS_SYSMENU) {
-            if (style & WS_MINIMIZEBOX)
-                row->addWidget(box(QStringLiteral("minimize"), QStyle::SP_TitleBarMinButton,
-                                   [window] { window->showMinimized(); }));
+            // As Win32 draws them: with either box both, the one the style lacks greyed; the
+            // maximise box always, since the layer's windows keep their size.
+            if (style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX)) {
+                QToolButton* minimize =
+                    box(QStringLiteral("minimize"), QStyle::SP_TitleBarMinButton,
+                        [window] { window->showMinimized(); });
+                minimize->setEnabled((style & WS_MINIMIZEBOX) != 0);
+                row->addWidget(minimize);
+                QToolButton* maximize =
+                    box(QStringLiteral("maximize"), QStyle::SP_TitleBarMaxButton, [] {});
+                maximize->setEnabled(false);
+                row->addWidget(maximize);
+            }
             row->addWidget(box(QStringLiteral("close"), QStyle::SP_TitleBarCloseButton,
                                [window] { window->close(); }));
         }
@@ -42,10 +53,21 @@ public:
     }
 
 protected:
+    // A drag of the bar moves the window; a click only activates it, and a click on a greyed
+    // box (whose press reaches the bar) does nothing.
     void mousePressEvent(QMouseEvent* event) override {
-        if (event->button() == Qt::LeftButton && window()->windowHandle())
-            window()->windowHandle()->startSystemMove();
+        pressed_ = event->button() == Qt::LeftButton && !childAt(event->position().toPoint());
+        pressedAt_ = event->position().toPoint();
     }
+    void mouseMoveEvent(QMouseEvent* event) override {
+        if (!pressed_ || !(event->buttons() & Qt::LeftButton) || !window()->windowHandle() ||
+            (event->position().toPoint() - pressedAt_).manhattanLength() <
+                QApplication::startDragDistance())
+            return;
+        pressed_ = false;
+        window()->windowHandle()->startSystemMove();
+    }
+    void mouseReleaseEvent(QMouseEvent*) override { pressed_ = false; }
 
 private:
     template <typename Action>
@@ -58,6 +80,9 @@ private:
         QObject::connect(button, &QToolButton::clicked, this, action);
         return button;
     }
+
+    bool pressed_ = false;
+    QPoint pressedAt_;
 };
 
 }  // namespace
