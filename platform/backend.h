@@ -73,6 +73,11 @@ void PlatformButtonClicked(HWND button);           // sends WM_COMMAND BN_CLICKE
 void PlatformKeyInput(HWND topLevel, UINT message, WPARAM key, bool repeated);
 void PlatformExpose(HWND topLevel);  // invalidates the whole client area
 void PlatformSetClientSize(HWND topLevel, int width, int height);
+// The window manager placed the outer frame at (x, y) on the screen. A backend reports what
+// its platform tells it; where the platform tells a program no positions (Wayland), it reports
+// none, and the windows keep the positions the program gave them, so that the screen
+// coordinates the program sees stay consistent among its windows and its mouse input.
+void PlatformSetWindowPosition(HWND topLevel, int x, int y);
 void PlatformDialogCommand(HWND dialog, int id);  // IDOK, IDCANCEL, ... to the dialog procedure
 bool PlatformDialogEnded(HWND dialog);
 // A control's text as Win32 shows it: an '&' marks the next letter as the mnemonic and is not

@@ -1,6 +1,7 @@
 // Window geometry: client and outer rectangles, MapWindowPoints, MoveWindow, and the client
 // size that the backend reports for a top-level window once its frame and menu bar are laid
-// out (PlatformSetClientSize), which resizes the window's surface.
+// out (PlatformSetClientSize), which resizes the window's surface, and the frame's place that
+// the window manager chose (PlatformSetWindowPosition).
 
 #include <algorithm>
 
@@ -142,6 +143,15 @@ BOOL WINAPI MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repa
         invalidate(hwnd, nullptr, true);
     }
     return TRUE;
+}
+
+void PlatformSetWindowPosition(HWND topLevel, int x, int y) {
+    Window* window = find_window(topLevel);
+    if (window == nullptr || !is_top_level(*window)) {
+        return;
+    }
+    window->rect = rect_at(x, y, window->rect.right - window->rect.left,
+                           window->rect.bottom - window->rect.top);
 }
 
 void PlatformSetClientSize(HWND topLevel, int width, int height) {

@@ -93,7 +93,7 @@ protected:
 
     void changeEvent(QEvent* event) override {
         QDialog::changeEvent(event);
-        keep_unminimized(this, style_, event);
+        keep_style_states(this, style_, event);
     }
 
 private:
@@ -166,11 +166,17 @@ TemplateDialog* build_dialog(HWND dialogHandle, const DialogResource* dialogTemp
     const QFont font = dialog_font(dialogTemplate);
     dialog->setFont(font);
     const BaseUnits units = base_units(font);
+    // The layer's own title bar, where it draws them, sits above the template's client area.
+    QWidget* caption = nullptr;
+    if (layer_draws_captions() && style_has_caption(dialogTemplate->style))
+        caption = add_caption_bar(dialog, dialogTemplate->style);
+    const int captionHeight = caption ? caption->height() : 0;
 
     QWidget* firstTabStop = nullptr;
     for (int i = 0; i < dialogTemplate->controlCount; ++i) {
         const DialogControlResource& control = dialogTemplate->controls[i];
-        const QRect rect = to_pixels(units, control.x, control.y, control.cx, control.cy);
+        const QRect rect = to_pixels(units, control.x, control.y, control.cx, control.cy)
+                               .translated(0, captionHeight);
         const QString kind = QtText(control.className).toUpper();
         QWidget* widget = nullptr;
         if (kind == QLatin1String("BUTTON")) {
@@ -189,7 +195,9 @@ TemplateDialog* build_dialog(HWND dialogHandle, const DialogResource* dialogTemp
 
     const QRect frame = to_pixels(units, dialogTemplate->x, dialogTemplate->y, dialogTemplate->cx,
                                   dialogTemplate->cy);
-    dialog->setFixedSize(frame.size());
+    dialog->setFixedSize(frame.size() + QSize(0, captionHeight));
+    if (caption)
+        caption->setGeometry(0, 0, frame.width(), captionHeight);
     // The template's position counts from the owner's client area.
     const QPoint origin = owner ? owner->client()->mapToGlobal(QPoint(0, 0)) : QPoint(0, 0);
     dialog->move(origin + frame.topLeft());
@@ -221,7 +229,7 @@ void run_modal_loop(bool (*done)(void* context), void* context) {
         }
         if (!PlatformHasPendingMessages()) {
             stuckRounds = 0;
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+            wait_for_qt_events();
         } else if (++stuckRounds < 3) {
             QCoreApplication::processEvents(QEventLoop::AllEvents);
         } else {

@@ -31,6 +31,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
     void forwardMouse(UINT message, const QMouseEvent* event);
@@ -66,6 +67,9 @@ public:
     // The outer frame the window system asks for; applied now and again whenever the window
     // manager's frame turns out to differ from the one assumed.
     void requestOuterGeometry(const QRect& outer);
+    // Once shown: where the platform plugin decorated the window itself, the layer's own title
+    // bar replaces its one.
+    void adoptLayerCaption();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -81,6 +85,7 @@ private:
     HWND hwnd_;
     DWORD style_;
     ClientArea* client_;
+    QWidget* caption_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
     HMENU menu_ = nullptr;
     std::vector<MenuAction> menuActions_;
@@ -92,13 +97,33 @@ private:
     QSize reportedClient_{-1, -1};
 };
 
+// Whether the program runs on Qt's wayland plugin, where the compositor places the windows
+// and a program cannot grab the pointer.
+bool on_wayland();
+// Whether Win32 gives a top-level of this style a title bar: always an overlapped window, a
+// popup only with both WS_CAPTION bits.
+bool style_has_caption(DWORD style);
 // The Qt window flags of a window of this style, drawn as Win32 draws it: a caption with the
 // system menu and the close box, the minimise box only with WS_MINIMIZEBOX, the maximise box
 // only with WS_MAXIMIZEBOX (window managers may still show what they always show).
 Qt::WindowFlags window_flags_for_style(DWORD style, Qt::WindowType type);
 // For a window's event handler: a window without WS_MINIMIZEBOX that the window manager
-// minimised anyway (its title bar may offer it regardless) comes back at once.
-void keep_unminimized(QWidget* window, DWORD style, const QEvent* event);
+// minimised anyway (its title bar may offer it regardless) comes back at once, and one without
+// WS_MAXIMIZEBOX leaves a maximised or full-screen state as soon as it enters it.
+void keep_style_states(QWidget* window, DWORD style, const QEvent* event);
+
+// Releases the capture if a window of this top-level holds it: a menu opens, the window loses
+// the activation or the pointer, and Win32's capture ends there with WM_CAPTURECHANGED.
+void end_capture_in(HWND topLevel);
+
+// qt_caption.cpp: whether the platform plugin decorates this shown window itself (Qt's
+// wayland plugin without a compositor that decorates); once one did, every later window of
+// the program gets the layer's title bar from the start.
+bool plugin_decorates(QWidget* window);
+bool layer_draws_captions();
+// Makes the window frameless and adds the layer's title bar at its top, of the height the
+// bar asks for; returns the bar. The caller places it and what lies below.
+QWidget* add_caption_bar(QWidget* window, DWORD style);
 
 // A text of the Win32 interface (code page 1252) as Qt shows it.
 QString QtText(const char* text);
@@ -111,6 +136,9 @@ std::vector<TopLevelWindow*> all_top_level_windows();
 QIcon icon_from_handle(HICON icon);
 QPixmap icon_pixmap(HICON icon, int size);
 
+// Waits for Qt's next events and delivers them; never blocks once the window system's queue
+// holds a message, also one that a handler run just before the block posted.
+void wait_for_qt_events();
 // Runs Qt's event loop until the predicate holds, dispatching the window system's queue
 // between events, never spinning while both are idle.
 void run_modal_loop(bool (*done)(void* context), void* context);

@@ -54,6 +54,8 @@ void add_items(TopLevelWindow* window, Container* target, HMENU menu) {
         } else if ((item.state & MF_POPUP) && item.submenu) {
             QMenu* child = target->addMenu(QtText(item.text));
             child->menuAction()->setEnabled((item.state & (MF_GRAYED | MF_DISABLED)) == 0);
+            QObject::connect(child, &QMenu::aboutToShow, window,
+                             [window] { end_capture_in(window->hwnd()); });
             add_items(window, child, item.submenu);
         } else {
             add_command(window, target, item);

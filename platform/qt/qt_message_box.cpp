@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <vector>
 
 #include "platform/message_box_buttons.h"
@@ -67,7 +68,7 @@ protected:
 
     void changeEvent(QEvent* event) override {
         QDialog::changeEvent(event);
-        keep_unminimized(this, kStyle, event);
+        keep_style_states(this, kStyle, event);
     }
 
 private:
@@ -132,7 +133,25 @@ MessageBoxDialog* build_box(QWidget* parent, const char* text, const char* capti
     layout->addLayout(top);
     layout->addLayout(row);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    // The layer's own title bar, where it draws them, above the margins of the box's content.
+    if (layer_draws_captions())
+        layout->setMenuBar(add_caption_bar(box, MessageBoxDialog::kStyle));
     return box;
+}
+
+// Win32 shows a box without an owner in the foreground. A Wayland compositor places a window
+// without a parent where it likes (beside the game, behind it, on another output): made
+// transient for the program's active window, it opens above it, still without disabling it.
+void keep_above_the_program(QDialog* box) {
+    QWidget* above = nullptr;
+    for (TopLevelWindow* window : all_top_level_windows()) {
+        if (window->isVisible() && (!above || window->isActiveWindow()))
+            above = window;
+    }
+    if (!above || !above->windowHandle())
+        return;
+    box->winId();
+    box->windowHandle()->setTransientParent(above->windowHandle());
 }
 
 }  // namespace
@@ -148,6 +167,8 @@ int QtMessageBox(HWND owner, const char* text, const char* caption, UINT type) {
     } else if (window) {
         box->setWindowModality(Qt::WindowModal);
     }
+    if (!window && on_wayland())
+        keep_above_the_program(box);
     box->show();
     run_modal_loop(box_answered, box);
     const int answer = box->answer();

@@ -1,8 +1,10 @@
 // Top-level windows on Qt: the frame window with its fixed size and caption boxes and the
 // keys typed in it, the client area that shows the window's surface and reports left-button
 // input, mouse capture, and the wait for input that GetMessageA blocks in.
+#include <QAbstractEventDispatcher>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QImage>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -32,8 +34,31 @@ std::unordered_map<HWND, TopLevelWindow*>& top_levels() {
     return windows;
 }
 
-// The client area that holds Qt's mouse grab for our capture, if any.
+// The top-level window whose window holds the capture, as the window system last said.
+HWND capture_top_level = nullptr;
+// The client area that holds Qt's mouse grab for the capture, if any.
 ClientArea* grabbing_client = nullptr;
+
+// Qt's wayland plugin grabs the pointer only for popups (and warns at every other try). There
+// the compositor's implicit grab, while the button is held, brings a drag's moves and its
+// release outside the window.
+bool platform_grabs_pointer() {
+    return !on_wayland();
+}
+
+// The surface's pixels in `rect` as an image Qt takes as opaque. A surface pixel is 0x00RRGGBB
+// as in a DIB, while Qt's RGB32 wants 0xFFRRGGBB: drawn as they are onto a backing store with
+// an alpha channel (the wayland plugin's), they would be transparent.
+QImage opaque_pixels(const PixelView& view, const QRect& rect) {
+    QImage image(rect.size(), QImage::Format_RGB32);
+    for (int y = 0; y < rect.height(); ++y) {
+        const std::uint32_t* from = view.pixels + (rect.top() + y) * view.stride + rect.left();
+        auto* to = reinterpret_cast<std::uint32_t*>(image.scanLine(y));
+        for (int x = 0; x < rect.width(); ++x)
+            to[x] = from[x] | 0xFF000000u;
+    }
+    return image;
+}
 
 }  // namespace
 
@@ -41,9 +66,17 @@ QString QtText(const char* text) {
     return QString::fromStdString(PlatformAnsiToUtf8(text));
 }
 
+bool on_wayland() {
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+bool style_has_caption(DWORD style) {
+    return (style & WS_CAPTION) == WS_CAPTION || (style & WS_POPUP) == 0;
+}
+
 Qt::WindowFlags window_flags_for_style(DWORD style, Qt::WindowType type) {
     Qt::WindowFlags flags = type | Qt::CustomizeWindowHint;
-    const bool caption = (style & WS_CAPTION) == WS_CAPTION || (style & WS_POPUP) == 0;
+    const bool caption = style_has_caption(style);
     if (caption) {
         flags |= Qt::WindowTitleHint;
     } else {
@@ -60,9 +93,17 @@ Qt::WindowFlags window_flags_for_style(DWORD style, Qt::WindowType type) {
     return flags;
 }
 
-void keep_unminimized(QWidget* window, DWORD style, const QEvent* event) {
-    if (event->type() != QEvent::WindowStateChange || (style & WS_MINIMIZEBOX) ||
-        !window->isMinimized())
+void keep_style_states(QWidget* window, DWORD style, const QEvent* event) {
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    const Qt::WindowStates state = window->windowState();
+    if (!(style & WS_MAXIMIZEBOX) && (state & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+        // A fixed-size window the compositor maximised or made full screen anyway asks back
+        // for its own size at once, before it draws again: a frame drawn at the fixed size in
+        // the maximised state breaks the Wayland protocol and ends the connection.
+        window->setWindowState(state & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+    }
+    if ((style & WS_MINIMIZEBOX) || !window->isMinimized())
         return;
     // Restored once the window manager has finished minimising; a window manager that
     // minimises a dialog with its owner restores the owner with it.
@@ -99,13 +140,11 @@ void ClientArea::paintEvent(QPaintEvent* event) {
     HBITMAP surface = PlatformWindowSurface(hwnd_);
     QRect shown;
     if (surface && PlatformReadBitmapPixels(surface, &view)) {
-        // The surface's own pixels, no copy; a high-density screen scales them by its whole
-        // device pixel ratio, and with no smoothing hint each becomes a block of pixels.
-        QImage image(reinterpret_cast<const uchar*>(view.pixels), view.width, view.height,
-                     view.stride * 4, QImage::Format_RGB32);
+        // A high-density screen scales the pixels by its whole device pixel ratio, and with
+        // no smoothing hint each becomes a block of pixels.
         shown = area.intersected(QRect(0, 0, view.width, view.height));
         if (!shown.isEmpty())
-            painter.drawImage(shown, image, shown);
+            painter.drawImage(shown, opaque_pixels(view, shown));
     }
     QRegion rest = QRegion(area).subtracted(QRegion(shown));
     for (const QRect& r : rest)
@@ -131,6 +170,13 @@ static LPARAM pointer_extra_info(const QMouseEvent* event) {
         default:
             return 0;
     }
+}
+
+void ClientArea::leaveEvent(QEvent*) {
+    // Without a grab of ours the pointer leaves during a drag only when the compositor takes
+    // it away, and a drag then ends as Win32 ends it when another window takes the capture.
+    if (!platform_grabs_pointer() && (QGuiApplication::mouseButtons() & Qt::LeftButton))
+        end_capture_in(hwnd_);
 }
 
 void ClientArea::forwardMouse(UINT message, const QMouseEvent* event) {
@@ -175,6 +221,15 @@ void TopLevelWindow::setMenuBar(QMenuBar* bar, HMENU menu) {
     applyGeometry();
 }
 
+void TopLevelWindow::adoptLayerCaption() {
+    if (caption_ || !style_has_caption(style_) || !plugin_decorates(this))
+        return;
+    // Before the window's first frame reaches the compositor: it never shows the plugin's bar.
+    caption_ = add_caption_bar(this, style_);
+    applyGeometry();
+    show();
+}
+
 void TopLevelWindow::requestOuterGeometry(const QRect& outer) {
     outer_ = outer;
     outerRequested_ = true;
@@ -199,13 +254,16 @@ void TopLevelWindow::applyGeometry() {
         if (menuHeight < 0)
             menuHeight = menuBar_->sizeHint().height();
     }
+    const int captionHeight = caption_ ? caption_->height() : 0;
     const int clientHeight =
-        std::max(0, outer.height() - frame.top() - frame.bottom() - menuHeight);
+        std::max(0, outer.height() - frame.top() - frame.bottom() - captionHeight - menuHeight);
+    if (caption_)
+        caption_->setGeometry(0, 0, width, captionHeight);
     if (menuBar_)
-        menuBar_->setGeometry(0, 0, width, menuHeight);
-    client_->setGeometry(0, menuHeight, width, clientHeight);
+        menuBar_->setGeometry(0, captionHeight, width, menuHeight);
+    client_->setGeometry(0, captionHeight + menuHeight, width, clientHeight);
     // Qt cannot show a window of no size; the client size reported stays the true one.
-    setFixedSize(std::max(1, width), std::max(1, menuHeight + clientHeight));
+    setFixedSize(std::max(1, width), std::max(1, captionHeight + menuHeight + clientHeight));
     if (outerRequested_)
         move(outer_.topLeft());
     const QSize clientSize(width, clientHeight);
@@ -266,8 +324,11 @@ bool TopLevelWindow::eventFilter(QObject* watched, QEvent* event) {
 
 bool TopLevelWindow::event(QEvent* event) {
     // Before the base class, which may delete the window (a deferred delete).
-    keep_unminimized(this, style_, event);
+    keep_style_states(this, style_, event);
     const bool handled = QWidget::event(event);
+    // Another window activated ends a drag, as the capture ends on Win32.
+    if (event->type() == QEvent::WindowDeactivate)
+        end_capture_in(hwnd_);
     if (event->type() == QEvent::Move || event->type() == QEvent::Show) {
         if (currentFrame() != appliedFrame_) {
             // The window manager's frame is known now (or changed): fit the requested outer
@@ -276,6 +337,9 @@ bool TopLevelWindow::event(QEvent* event) {
         } else if (outerRequested_ && event->type() == QEvent::Move) {
             outer_.moveTopLeft(frameGeometry().topLeft());
         }
+        // Where the window manager placed the frame; the wayland plugin knows no positions.
+        if (event->type() == QEvent::Move && !on_wayland())
+            PlatformSetWindowPosition(hwnd_, frameGeometry().x(), frameGeometry().y());
     }
     return handled;
 }
@@ -377,6 +441,8 @@ void QtShowTopLevel(HWND hwnd, int cmdShow) {
             window->show();
             break;
     }
+    if (cmdShow != SW_HIDE)
+        window->adoptLayerCaption();
 }
 
 void QtEnableTopLevel(HWND hwnd, BOOL enable) {
@@ -395,7 +461,13 @@ void QtPresentSurface(HWND hwnd, RECT dirty) {
     window->client()->surfacePresented(changed);
 }
 
+void end_capture_in(HWND topLevel) {
+    if (topLevel && topLevel == capture_top_level && GetCapture())
+        ReleaseCapture();
+}
+
 void QtCaptureChanged(HWND hwnd) {
+    capture_top_level = hwnd;
     TopLevelWindow* window = find_top_level_window(hwnd);
     ClientArea* target = window ? window->client() : nullptr;
     if (target == grabbing_client)
@@ -404,16 +476,30 @@ void QtCaptureChanged(HWND hwnd) {
         grabbing_client->releaseMouse();
     grabbing_client = nullptr;
     // While the capture is held every move reaches the client area, outside the window too.
-    if (target && target->isVisible()) {
+    if (target && target->isVisible() && platform_grabs_pointer()) {
         target->grabMouse();
         grabbing_client = target;
     }
 }
 
+void wait_for_qt_events() {
+    // Some platform plugins read the display's events only when the event loop is about to
+    // block (Qt's wayland plugin does), and deliver what they read there: an expose painted
+    // then may post a message or invalidate a window after this loop looked at the queue.
+    // Connected last, this handler sees what every other one posted and cancels the block.
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    const QMetaObject::Connection guard =
+        QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [dispatcher] {
+            if (PlatformHasPendingMessages())
+                dispatcher->wakeUp();
+        });
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    QObject::disconnect(guard);
+}
+
 void QtWaitForInput() {
     // Windows destroyed since the last wait are deleted here, outside every handler of theirs.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    while (!PlatformHasPendingMessages()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-    }
+    while (!PlatformHasPendingMessages())
+        wait_for_qt_events();
 }

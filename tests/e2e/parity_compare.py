@@ -182,11 +182,28 @@ def cmd_locate(args):
         sys.exit(f"{args.shot}: no board row found inside the window "
                  f"{args.width}x{args.height}+{args.x}+{args.y}")
     ox, oy = found
-    # The frame is as wide at the bottom and on the right as on the left.
-    border = ox - args.x
-    width = args.x + args.width - border - ox
-    height = args.y + args.height - border - oy
+    if args.screen:
+        width, height = white_extent(pic, ox, oy)
+    else:
+        # The frame is as wide at the bottom and on the right as on the left.
+        border = ox - args.x
+        width = args.x + args.width - border - ox
+        height = args.y + args.height - border - oy
     print(ox, oy, width, height)
+
+
+def white_extent(pic, ox, oy):
+    """The client area's size in a first frame seen on a compositor's screen, where no frame
+    of known width surrounds it: the white gap above the player's rows runs to its right
+    edge, the white margin left of the palette to its bottom (both cut to the layout)."""
+    width = 0
+    while width < LAYOUT_W and ox + width < pic.width and \
+            pic.at(ox + width, oy + ROW_TOP - 5) == WHITE:
+        width += 1
+    height = ROW_TOP
+    while height < LAYOUT_H and oy + height < pic.height and pic.at(ox + 5, oy + height) == WHITE:
+        height += 1
+    return width, height
 
 
 def read_shots(side_dir):
@@ -287,6 +304,8 @@ def main():
     loc.add_argument("shot")
     for field in ("x", "y", "width", "height"):
         loc.add_argument(field, type=int, help=f"window {field} on the screen")
+    loc.add_argument("--screen", action="store_true",
+                     help="the window is a nested compositor's screen, not the game's frame")
     cmp = sub.add_parser("compare", help="compare the shots of two scenario runs")
     cmp.add_argument("--out", required=True, help="directory for the pictures of differing shots")
     cmp.add_argument("--shown", type=int, default=12, help="differing pixels to print per shot")

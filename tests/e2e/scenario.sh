@@ -82,13 +82,13 @@ read_steps() {
         case $kind in
             press | move | release | click) [ "$count" -eq 2 ] ;;
             drag) [ "$count" -eq 4 ] ;;
-            key | shot) [ "$count" -eq 1 ] ;;
+            key | shot | title) [ "$count" -eq 1 ] ;;
             box) [ "$args" = ok ] ;;
             dialog) [ "$args" = ok ] || [ "$args" = cancel ] ;;
             *) false ;;
         esac || die "$steps_file:$number: not a step: $line"
         case $kind in
-            press | move | release | click | drag)
+            press | move | release | click | drag | title)
                 [[ $args =~ ^-?[0-9]+( -?[0-9]+)*$ ]] ||
                     die "$steps_file:$number: coordinates must be integers: $line"
                 ;;
@@ -141,15 +141,47 @@ settled_grab() {
     [ "$tries" -lt 60 ] || die "the screen did not settle for shot $name"
 }
 
+# With VEXAPEG_SCENARIO_SCREEN set to a window class, the game runs inside a nested compositor
+# whose output is the X window of that class (weston's X11 backend): its windows are not X
+# windows.
+screen_class=${VEXAPEG_SCENARIO_SCREEN:-}
+
+# The compositor's output window (bounded wait); prints its id.
+screen_window() {
+    local id
+    for _ in $(seq 100); do
+        id=$(xdotool search --onlyvisible --class "$screen_class" 2>/dev/null | head -n 1) || true
+        [ -z "$id" ] || {
+            echo "$id"
+            return 0
+        }
+        sleep 0.1
+    done
+    return 1
+}
+
 # Finds the game's window and its client area: ox oy are the client origin on the screen,
 # border the width of the frame (the window's left edge to the client's).
 find_game() {
-    win=$(wait_for_window '^Vexapeg$' "$app_pid" 20) || die "no window 'Vexapeg'"
+    local locate_options=()
+    if [ -n "$screen_class" ]; then
+        win=$(screen_window) || die "no window of class '$screen_class'"
+        locate_options=(--screen)
+    else
+        win=$(wait_for_window '^Vexapeg$' "$app_pid" 20) || die "no window 'Vexapeg'"
+    fi
     geometry "$win"
     echo "$gx $gy $gw $gh" >"$out/window.txt"
-    name=start settled_grab "${gw}x${gh}+${gx}+${gy}" "$out/.start.ppm"
-    read -r ox oy cw ch < <(python3 "$here/parity_compare.py" locate "$out/.start.ppm" \
-        0 0 "$gw" "$gh") || die "client area not found"
+    local found='' tries=1
+    # A compositor may show the game's window a moment after its own X window is there.
+    [ -z "$screen_class" ] || tries=50
+    for ((; tries > 0; tries--)); do
+        name=start settled_grab "${gw}x${gh}+${gx}+${gy}" "$out/.start.ppm"
+        found=$(python3 "$here/parity_compare.py" locate "${locate_options[@]}" \
+            "$out/.start.ppm" 0 0 "$gw" "$gh") && break
+        sleep 0.2
+    done
+    read -r ox oy cw ch <<<"$found" || die "client area not found"
     rm -f "$out/.start.ppm"
     ox=$((gx + ox))
     oy=$((gy + oy))
@@ -165,6 +197,16 @@ shoot() {
     geometry "$win"
     w=$((gx + gw - border - ox))
     h=$((gy + gh - border - oy))
+    if [ -n "$screen_class" ]; then
+        w=$cw h=$ch
+    fi
+    if [ -n "$screen_class" ] && [ "$button_down" = 0 ]; then
+        # The compositor draws the pointer into its output: onto its panel for the shot,
+        # where no window lies (in mid-drag it stays, and shows).
+        xdotool mousemove $((gx + gw + 10)) $((gy + gh + 10))
+        sleep 0.03
+        xdotool mousemove $((gx + gw / 2)) $((gy + 5))
+    fi
     [ "$w" -le "$layout_w" ] || w=$layout_w
     [ "$h" -le "$layout_h" ] || h=$layout_h
     settled_grab "${w}x${h}+${ox}+${oy}" "$out/.shot.ppm" "$last_shot"
@@ -182,6 +224,7 @@ shoot() {
 # so that the program sees motion between the press and the release.
 pointer_x=0
 pointer_y=0
+button_down=0
 pointer_to() {
     xdotool mousemove $((ox + $1)) $((oy + $2))
     pointer_x=$1
@@ -190,13 +233,21 @@ pointer_to() {
 }
 move() { pointer_to "$1" "$2"; }
 press() {
+    # A nested compositor follows the pointer's relative motion: entering its output anew
+    # puts the pointer where the X server has it.
+    if [ -n "$screen_class" ]; then
+        xdotool mousemove $((gx + gw + 10)) $((gy + gh + 10))
+        sleep 0.05
+    fi
     pointer_to "$1" "$2"
     xdotool mousedown 1
+    button_down=1
     sleep 0.05
 }
 release() {
     pointer_to "$1" "$2"
     xdotool mouseup 1
+    button_down=0
     sleep 0.05
 }
 drag() {
@@ -240,6 +291,18 @@ window_gone() {
     die "window $1 ('$2') still open after 10 s"
 }
 
+# Inside a compositor: a click on the game's title bar, above its menu bar, as a player gives
+# the game the keyboard again (weston gives it to no window when the one that had it closes).
+focus_screen_game() {
+    sleep 0.3
+    xdotool mousemove $((gx + gw + 10)) $((gy + gh + 10))
+    sleep 0.03
+    xdotool mousemove $((ox + 100)) $((oy - 40))
+    sleep 0.03
+    xdotool click 1
+    sleep 0.2
+}
+
 focus_game() {
     xdotool windowfocus "$win" 2>/dev/null || true
     sleep 0.1
@@ -248,6 +311,13 @@ focus_game() {
 # The "Game Over" box: Enter presses its OK button, the default one.
 answer_box() {
     local box title
+    if [ -n "$screen_class" ]; then
+        # Inside the compositor the box is no X window: it takes the keyboard as it opens.
+        sleep 0.5
+        key Return
+        focus_screen_game
+        return
+    fi
     box=$(other_window) || die "no message box open"
     title=$(xdotool getwindowname "$box" 2>/dev/null || true)
     xdotool windowfocus "$box" 2>/dev/null || true
@@ -260,6 +330,13 @@ answer_box() {
 # A dialog's OK button, clicked where its template puts it.
 close_dialog() {
     local dialog title units bottom
+    if [ -n "$screen_class" ]; then
+        # Inside the compositor: Enter presses the dialog's default button, its OK.
+        sleep 0.3
+        key Return
+        focus_screen_game
+        return
+    fi
     dialog=$(other_window) || die "no dialog open"
     title=$(xdotool getwindowname "$dialog" 2>/dev/null || true)
     units=${dialog_units[$title]:-}
@@ -304,6 +381,18 @@ key() {
         *+*) sleep 0.3 ;;
         *) sleep 0.05 ;;
     esac
+}
+
+# A click on the title bar (on one of its boxes, say), inside a compositor only: the game's
+# own X window has none here.
+title() {
+    [ -n "$screen_class" ] || return 0
+    xdotool mousemove $((gx + gw + 10)) $((gy + gh + 10))
+    sleep 0.03
+    xdotool mousemove $((ox + $1)) $((oy - 40))
+    sleep 0.03
+    xdotool click 1
+    sleep 0.5
 }
 
 play_steps() {

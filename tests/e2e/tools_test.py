@@ -138,6 +138,27 @@ class RunComparison(unittest.TestCase):
                 self.assertEqual(got_written, written, text)
 
 
+class WhiteExtent(unittest.TestCase):
+    """The client area's size on a compositor's screen, from its white margins."""
+
+    def test_cases(self):
+        cases = [
+            # client width and height on the screen, the size measured (cut to the layout)
+            ((633, 450), (633, 450)),
+            ((333, 477), (333, 477)),
+            ((700, 560), (640, 500)),
+        ]
+        for (width, height), expected in cases:
+            with self.subTest(width=width, height=height):
+                screen_w, screen_h, left, top = 760, 620, 30, 40
+                data = bytearray(bytes((90, 90, 90)) * (screen_w * screen_h))
+                for y in range(top, top + height):
+                    start = 3 * (y * screen_w + left)
+                    data[start:start + 3 * width] = b"\xff" * (3 * width)
+                picture = pc.Picture(screen_w, screen_h, bytes(data))
+                self.assertEqual(pc.white_extent(picture, left, top), expected)
+
+
 class StepsCheck(unittest.TestCase):
     script = os.path.join(HERE, "scenario.sh")
 
@@ -165,12 +186,13 @@ class StepsCheck(unittest.TestCase):
     def test_every_step_kind_with_comments_and_blanks(self):
         status, err = self.check("# a comment\n\npress 1 2\nmove 3 4  # trailing\nrelease 3 4\n"
                                  "drag 1 2 3 4\nclick -5 6\nkey alt+o\nbox ok\ndialog ok\n"
-                                 "dialog cancel\nshot name\n")
+                                 "dialog cancel\nshot name\ntitle 595\n")
         self.assertEqual(status, 0, err)
 
     def test_mistakes_are_refused_with_their_line(self):
         for bad in ["press 1", "move 1 2 3", "drag 1 2 3", "click a b", "key", "key a b",
-                    "box cancel", "dialog", "dialog close", "shot", "shot a b", "wait 3", "Press 1 2"]:
+                    "box cancel", "dialog", "dialog close", "shot", "shot a b", "wait 3", "Press 1 2",
+                    "title", "title a", "title 1 2"]:
             with self.subTest(bad=bad):
                 status, err = self.check(f"shot first\n{bad}\n")
                 self.assertEqual(status, 1)

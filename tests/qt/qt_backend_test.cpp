@@ -2,6 +2,7 @@
 // program's window, its surface on screen, a drag routed with capture, the menu bar and its
 // check marks, keys, the push button and its printed face, a dialog and message boxes.
 #include <gtest/gtest.h>
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -177,6 +178,93 @@ TEST_F(QtBackendTest, WindowTakesTheOuterFrameAndShowsTheSurface) {
     }
 }
 
+// A backing store with an alpha channel (the wayland plugin's) shows what the client area
+// paints there: the surface's pixels must arrive opaque, although the surface keeps 0 in
+// their top byte as a DIB does.
+TEST_F(QtBackendTest, SurfacePixelsArePaintedOpaque) {
+    const int scale = static_cast<int>(client()->devicePixelRatioF());
+    QImage backing(client()->size() * scale, QImage::Format_ARGB32_Premultiplied);
+    backing.setDevicePixelRatio(scale);
+    backing.fill(Qt::transparent);
+    client()->render(&backing);
+    const QPoint samples[] = {{3, 3}, {60, 90}, {180, 90}, {250, 200}};
+    for (const QPoint& s : samples) {
+        const QRgb pixel = backing.pixel(s * scale);
+        EXPECT_EQ(qAlpha(pixel), 255) << "at " << s.x() << "," << s.y();
+        EXPECT_EQ(Rgb(pixel), TestWindowPixel(main_, s.x(), s.y()))
+            << "at " << s.x() << "," << s.y();
+    }
+}
+
+// The title bar and its boxes as Win32 draws a top-level of each style: an overlapped window
+// always has a caption, a popup only with both WS_CAPTION bits, the boxes come with the
+// system menu, the minimise and maximise boxes only with their own bits.
+TEST_F(QtBackendTest, TitleBarAndBoxesFollowTheStyle) {
+    WNDCLASSA probeClass{};
+    probeClass.lpfnWndProc = DefWindowProcA;
+    probeClass.hInstance = PlatformModuleHandle();
+    probeClass.lpszClassName = "StyleProbe";
+    ASSERT_NE(RegisterClassA(&probeClass), 0);
+    struct Case {
+        const char* name;
+        DWORD style;
+        bool title, close, minimize, maximize;
+    };
+    const Case cases[] = {
+        {"overlapped, system menu, no caption bits", WS_OVERLAPPED | WS_SYSMENU, true, true, false,
+         false},
+        {"overlapped alone", WS_OVERLAPPED, true, false, false, false},
+        {"overlapped window", WS_OVERLAPPEDWINDOW, true, true, true, true},
+        {"caption, system menu, minimise box", WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, true, true,
+         true, false},
+        {"boxes without the system menu", WS_CAPTION | WS_MINIMIZEBOX | WS_MAXIMIZEBOX, true, false,
+         false, false},
+        {"popup alone", WS_POPUP, false, false, false, false},
+        {"popup with system menu, no caption", WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX, false, false,
+         false, false},
+        {"popup with border only", WS_POPUP | WS_BORDER | WS_SYSMENU, false, false, false, false},
+        {"popup with caption", WS_POPUP | WS_CAPTION | WS_SYSMENU, true, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HWND probe = CreateWindowExA(0, "StyleProbe", "probe", c.style, 0, 0, 200, 100, nullptr,
+                                     nullptr, PlatformModuleHandle(), nullptr);
+        ASSERT_NE(probe, nullptr);
+        const Qt::WindowFlags flags = QtTopLevelWidget(probe)->windowFlags();
+        EXPECT_EQ(bool(flags & Qt::WindowTitleHint), c.title);
+        EXPECT_EQ(bool(flags & Qt::FramelessWindowHint), !c.title);
+        EXPECT_EQ(bool(flags & Qt::WindowCloseButtonHint), c.close);
+        EXPECT_EQ(bool(flags & Qt::WindowMinimizeButtonHint), c.minimize);
+        EXPECT_EQ(bool(flags & Qt::WindowMaximizeButtonHint), c.maximize);
+        DestroyWindow(probe);
+    }
+    SettleQt();
+}
+
+// The window manager moves the frame (a drag of the title bar): the window's rectangle and
+// the screen points of its client area follow, its size stays.
+TEST_F(QtBackendTest, WindowRectFollowsWhereTheWindowManagerPutsIt) {
+    RECT before;
+    GetWindowRect(main_, &before);
+    const QPoint places[] = {{120, 80}, {0, 0}, {-30, 15}};
+    for (const QPoint& p : places) {
+        SCOPED_TRACE(testing::Message() << p.x() << "," << p.y());
+        top()->move(p);
+        SettleQt();
+        RECT rect;
+        GetWindowRect(main_, &rect);
+        EXPECT_EQ(rect.left, top()->frameGeometry().left());
+        EXPECT_EQ(rect.top, top()->frameGeometry().top());
+        EXPECT_EQ(rect.right - rect.left, before.right - before.left);
+        EXPECT_EQ(rect.bottom - rect.top, before.bottom - before.top);
+        POINT origin = {0, 0};
+        MapWindowPoints(main_, nullptr, &origin, 1);
+        const QPoint shown = client()->mapToGlobal(QPoint(0, 0));
+        EXPECT_EQ(origin.x, shown.x());
+        EXPECT_EQ(origin.y, shown.y());
+    }
+}
+
 TEST_F(QtBackendTest, SurfacePixelsBecomeWholeBlocksOnDenseScreens) {
     const qreal ratio = client()->devicePixelRatioF();
     const int scale = static_cast<int>(ratio);
@@ -240,6 +328,58 @@ TEST_F(QtBackendTest, DragRoutedWithCaptureReachesTheMainWindowOutsideIt) {
     ASSERT_EQ(Logged(WM_MOUSEMOVE).size(), 1u);
     EXPECT_EQ(Logged(WM_MOUSEMOVE)[0].hwnd, Demo().rightChild);
     EXPECT_EQ(Logged(WM_MOUSEMOVE)[0].lParam, Packed(50, 50));
+}
+
+// As on Win32, a drag ends with WM_CAPTURECHANGED when a menu opens or another window takes
+// the activation; the release that follows is an ordinary one, not the drag's.
+TEST_F(QtBackendTest, MenuOrLostActivationEndsTheDrag) {
+    struct Case {
+        const char* name;
+        std::function<void()> interrupt;
+        std::function<void()> undo;
+    };
+    QWidget other;
+    other.setObjectName(QStringLiteral("other"));
+    other.resize(100, 100);
+    QMenu* file = QtMenuBar(main_)->actions()[0]->menu();
+    const Case cases[] = {
+        {"Alt+F",
+         [&] {
+             QTest::keyClick(top(), Qt::Key_F, Qt::AltModifier);
+             QTest::qWait(20);
+             ASSERT_TRUE(file->isVisible());
+         },
+         [&] {
+             QTest::keyClick(file, Qt::Key_Escape);
+             QTest::keyClick(top(), Qt::Key_Escape);
+         }},
+        {"another window activated",
+         [&] {
+             other.show();
+             other.activateWindow();
+             ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+         },
+         [&] { other.hide(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        top()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(top()));
+        Press(60, 90);
+        ASSERT_EQ(GetCapture(), main_);
+        Demo().log.clear();
+        c.interrupt();
+        SettleQt();
+        EXPECT_EQ(Logged(WM_CAPTURECHANGED, main_).size(), 1u);
+        EXPECT_EQ(GetCapture(), nullptr);
+        EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+        c.undo();
+        SettleQt();
+        Demo().log.clear();
+        Release(180, 90);
+        ASSERT_EQ(Logged(WM_LBUTTONUP).size(), 1u);
+        EXPECT_EQ(Logged(WM_LBUTTONUP)[0].hwnd, Demo().rightChild) << "no capture routes it";
+    }
 }
 
 QAction* FindAction(QMenu* menu, const QString& text) {
@@ -810,6 +950,52 @@ TEST_F(QtBackendTest, CloseBoxDestroysTheWindow) {
     EXPECT_EQ(QtTopLevelWidget(main_), nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(widget.isNull()) << "the widget goes with its window";
+}
+
+// Some platform plugins read the display's events when the event loop is about to block and
+// deliver them right there; what their handlers post must end the wait at once.
+TEST_F(QtBackendTest, AMessagePostedJustBeforeQtBlocksEndsTheWait) {
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    struct Case {
+        const char* name;
+        std::function<void()> post;
+        UINT expected;
+    };
+    const Case cases[] = {
+        {"posted message", [this] { PostMessageA(main_, WM_USER + 9, 0, 0); }, WM_USER + 9},
+        {"invalidated window", [this] { InvalidateRect(main_, nullptr, FALSE); }, WM_PAINT},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SettleQt();
+        ASSERT_FALSE(PlatformHasPendingMessages());
+        bool posted = false;
+        const QMetaObject::Connection reader =
+            QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [&] {
+                if (!posted) {
+                    posted = true;
+                    c.post();
+                }
+            });
+        // Bounds a wait that missed the message, which would otherwise block for good.
+        bool watchdogFired = false;
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        QObject::connect(&watchdog, &QTimer::timeout, [&] {
+            watchdogFired = true;
+            PostMessageA(main_, WM_USER + 10, 0, 0);
+        });
+        watchdog.start(3000);
+        MSG msg{};
+        ASSERT_GT(GetMessageA(&msg, nullptr, 0, 0), 0);
+        QObject::disconnect(reader);
+        EXPECT_TRUE(posted);
+        EXPECT_EQ(msg.message, c.expected);
+        EXPECT_FALSE(watchdogFired) << "the wait blocked with the message queued";
+        DispatchMessageA(&msg);
+        watchdog.stop();
+        SettleQt();
+    }
 }
 
 TEST_F(QtBackendTest, ExposeAsksForAFrameOnlyWhenNoneWasShown) {
