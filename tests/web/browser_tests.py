@@ -907,10 +907,20 @@ def test_languages(ctx):
             help_key = "alt+" + mnemonic(menu[2][0])
             for item in ("IDM_ABOUT", "IDM_HOW_TO_PLAY"):
                 open_dialog(b, [help_key, mnemonic(menu[2][1][item])])
+                # A push button's reach on a touch screen (its ::after) is no part of its
+                # text: the button's text is measured as laid out.
                 texts = b.js("""
                     const d = document.querySelector('.vx-dialog');
-                    return [...d.querySelectorAll('.vx-static, .vx-push')].map(e => [e.textContent,
-                        e.scrollWidth <= e.clientWidth && e.scrollHeight <= e.clientHeight]);""")
+                    return [...d.querySelectorAll('.vx-static, .vx-push')].map(e => {
+                        if (!e.classList.contains('vx-push'))
+                            return [e.textContent, e.scrollWidth <= e.clientWidth &&
+                                    e.scrollHeight <= e.clientHeight];
+                        const range = document.createRange();
+                        range.selectNodeContents(e);
+                        const text = range.getBoundingClientRect(), box = e.getBoundingClientRect();
+                        return [e.textContent, text.width <= box.width + 0.5 &&
+                                text.height <= box.height + 0.5];
+                    });""")
                 bad = [t for t, fits in texts if not fits]
                 if bad or not texts:
                     raise AssertionError(f"{lang}, {item}: texts that do not fit: {bad}")
