@@ -9,7 +9,6 @@ var VexapegBackend = {
   $VX: {
     events: [],
     wake: null,
-    KIND: {mouse: 1, menu: 2, button: 3, dialog: 4, box: 5, captureLost: 6, close: 7, key: 9},
     root: function() {
       return Module['vexapegRoot'] || document.body;
     },

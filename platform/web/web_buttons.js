@@ -41,7 +41,7 @@ var VexapegButtons = {
     b.textContent = VX.str(text);
     b.hidden = true;
     b.tabIndex = -1;
-    VX.onActivate(b, function() { VX.push(VX.KIND.button, button); });
+    VX.onActivate(b, function() { VX.push({{{ kButtonClick }}}, button); });
     // A press on the button never reaches the canvas below it.
     b.addEventListener('pointerdown', function(e) { e.stopPropagation(); VX.closeMenus(); });
     VX.buttons[button] = b;

@@ -32,7 +32,7 @@ mergeInto(LibraryManager.library.$VX, {
 var VexapegDialogs = {
   web_dialog_begin: function(dialog, owner, caption, x, y, width, height, closeBox) {
     var d = VX.modalFrame('vx-dialog', VX.str(caption), closeBox, function() {
-      VX.push(VX.KIND.close, dialog);
+      VX.push({{{ kCloseRequest }}}, dialog);
     });
     d.order = ++VX.modalOrder;
     d.body.style.width = width + 'px';
@@ -46,12 +46,12 @@ var VexapegDialogs = {
     d.key = function(event) {
       if (event.key === 'Enter') {
         var target = VX.enterTarget(d.body);
-        if (!target) VX.push(VX.KIND.dialog, dialog, 1);
+        if (!target) VX.push({{{ kDialogCommand }}}, dialog, {{{ IDOK }}});
         else if (!target.disabled) target.click();
         return true;
       }
       if (event.key === 'Escape') {
-        VX.push(VX.KIND.dialog, dialog, 2);
+        VX.push({{{ kDialogCommand }}}, dialog, {{{ IDCANCEL }}});
         return true;
       }
       return false;
@@ -71,7 +71,7 @@ var VexapegDialogs = {
     b.style.top = y + 'px';
     b.style.width = width + 'px';
     b.style.height = height + 'px';
-    VX.onActivate(b, function() { VX.push(VX.KIND.dialog, dialog, id); });
+    VX.onActivate(b, function() { VX.push({{{ kDialogCommand }}}, dialog, id); });
   },
   web_dialog_static: function(dialog, text, align, x, y, width, height, visible) {
     var d = VX.dialogs[dialog];

@@ -41,19 +41,23 @@ mergeInto(LibraryManager.library.$VX, {
     VX.keyToProgram(event, false);
   },
   // Backspace, Space and the arrows: keys the page would scroll or go back with.
-  PAGE_KEYS: [8, 32, 37, 38, 39, 40],
+  PAGE_KEYS: [{{{ VK_BACK }}}, {{{ VK_SPACE }}}, {{{ VK_LEFT }}}, {{{ VK_UP }}}, {{{ VK_RIGHT }}},
+              {{{ VK_DOWN }}}],
   // Win32's virtual-key codes of the named keys, by DOM key name.
-  VK: {Backspace: 8, Tab: 9, Enter: 13, Shift: 16, Control: 17, Alt: 18, Escape: 27, ' ': 32,
-       PageUp: 33, PageDown: 34, End: 35, Home: 36, ArrowLeft: 37, ArrowUp: 38,
-       ArrowRight: 39, ArrowDown: 40, Insert: 45, Delete: 46},
+  VK: {Backspace: {{{ VK_BACK }}}, Tab: {{{ VK_TAB }}}, Enter: {{{ VK_RETURN }}},
+       Shift: {{{ VK_SHIFT }}}, Control: {{{ VK_CONTROL }}}, Alt: {{{ VK_MENU }}},
+       Escape: {{{ VK_ESCAPE }}}, ' ': {{{ VK_SPACE }}}, PageUp: {{{ VK_PRIOR }}},
+       PageDown: {{{ VK_NEXT }}}, End: {{{ VK_END }}}, Home: {{{ VK_HOME }}},
+       ArrowLeft: {{{ VK_LEFT }}}, ArrowUp: {{{ VK_UP }}}, ArrowRight: {{{ VK_RIGHT }}},
+       ArrowDown: {{{ VK_DOWN }}}, Insert: {{{ VK_INSERT }}}, Delete: {{{ VK_DELETE }}} },
   // The top row gives '0'..'9' on every layout and with Shift, as on Windows, where the key
   // names what it types (& é " on AZERTY, ! @ # with Shift); the code names the key itself.
   virtualKey: function(event) {
     var numpad = /^Numpad([0-9])$/.exec(event.code || '');
-    if (numpad && event.key === numpad[1]) return 0x60 + Number(numpad[1]);
+    if (numpad && event.key === numpad[1]) return {{{ VK_NUMPAD0 }}} + Number(numpad[1]);
     var digit = /^Digit([0-9])$/.exec(event.code || '');
     if (digit) return 0x30 + Number(digit[1]);
-    if (/^F([1-9]|1[0-2])$/.test(event.key)) return 0x6F + Number(event.key.slice(1));
+    if (/^F([1-9]|1[0-2])$/.test(event.key)) return {{{ VK_F1 }}} - 1 + Number(event.key.slice(1));
     if (event.key.length === 1 && /[a-z0-9]/i.test(event.key)) return event.key.toUpperCase().charCodeAt(0);
     return VX.VK[event.key] || 0;
   },
@@ -69,15 +73,16 @@ mergeInto(LibraryManager.library.$VX, {
     var vk = VX.virtualKey(event);
     var system = event.altKey;
     if (vk) {
-      var message = down ? (system ? 0x104 : 0x100) : (system ? 0x105 : 0x101);
-      VX.push(VX.KIND.key, frame.hwnd, message, vk, down && event.repeat ? 1 : 0);
+      var message = down ? (system ? {{{ WM_SYSKEYDOWN }}} : {{{ WM_KEYDOWN }}})
+                         : (system ? {{{ WM_SYSKEYUP }}} : {{{ WM_KEYUP }}});
+      VX.push({{{ kKey }}}, frame.hwnd, message, vk, down && event.repeat ? 1 : 0);
     }
     if (down && !system && !event.ctrlKey && !event.metaKey) {
       var text = event.key === 'Enter' ? '\r' : event.key === 'Backspace' ? '\b' :
                  event.key === 'Escape' ? '\x1b' : event.key === 'Tab' ? '\t' : event.key;
       var code = text.length === 1 ? text.charCodeAt(0) : 0;
       if ((code >= 1 && code < 0x80) || (code >= 0xA0 && code <= 0xFF))
-        VX.push(VX.KIND.key, frame.hwnd, 0x102, code, event.repeat ? 1 : 0);
+        VX.push({{{ kKey }}}, frame.hwnd, {{{ WM_CHAR }}}, code, event.repeat ? 1 : 0);
     }
     // Keys the game may take (arrows, space, Backspace) must not scroll or leave the page;
     // every other key keeps what the browser does with it (Tab, Enter on a link, F5).

@@ -3,11 +3,6 @@
 
 mergeInto(LibraryManager.library.$VX, {
   menu: null,
-  MF_GRAYED: 1,
-  MF_DISABLED: 2,
-  MF_CHECKED: 8,
-  MF_POPUP: 0x10,
-  MF_SEPARATOR: 0x800,
   // Menus: the bar's items, each popup with its items; Alt with a mnemonic opens a popup.
   buildBar: function(frame, items) {
     var bar = frame.menubar;
@@ -19,11 +14,11 @@ mergeInto(LibraryManager.library.$VX, {
       item.element = title;
       frame.menuTitles.push(item);
       title.setAttribute('role', 'menuitem');
-      if (item.state & VX.MF_POPUP) {
+      if (item.state & {{{ MF_POPUP }}}) {
         title.setAttribute('aria-haspopup', 'menu');
         title.setAttribute('aria-expanded', 'false');
       }
-      if (item.state & (VX.MF_GRAYED | VX.MF_DISABLED)) {
+      if (item.state & ({{{ MF_GRAYED }}} | {{{ MF_DISABLED }}})) {
         title.classList.add('vx-grey');
         title.setAttribute('aria-disabled', 'true');
       }
@@ -39,16 +34,16 @@ mergeInto(LibraryManager.library.$VX, {
   },
   openMenu: function(frame, item) {
     VX.closeMenus();
-    if (!frame.enabled || (item.state & (VX.MF_GRAYED | VX.MF_DISABLED))) return;
-    if (!(item.state & VX.MF_POPUP)) {
-      VX.push(VX.KIND.menu, frame.hwnd, item.id);
+    if (!frame.enabled || (item.state & ({{{ MF_GRAYED }}} | {{{ MF_DISABLED }}}))) return;
+    if (!(item.state & {{{ MF_POPUP }}})) {
+      VX.push({{{ kMenuCommand }}}, frame.hwnd, item.id);
       return;
     }
     // A menu opening takes the mouse from the window, as on Win32.
     if (VX.pointer || VX.captureHwnd) {
       VX.release();
       VX.pointer = null;
-      VX.push(VX.KIND.captureLost, 0);
+      VX.push({{{ kCaptureLost }}}, 0);
     }
     var popup = VX.el('div', 'vx-popup', frame.frame);
     popup.style.left = (item.element.offsetLeft + frame.menubar.offsetLeft) + 'px';
@@ -59,15 +54,15 @@ mergeInto(LibraryManager.library.$VX, {
     item.element.setAttribute('aria-expanded', 'true');
     // Win32 lets any item take a check mark; a popup in which one has shown it is told to
     // assistive technology as a popup of check boxes.
-    item.hasChecks = item.hasChecks || item.children.some(function(c) { return c.state & VX.MF_CHECKED; });
+    item.hasChecks = item.hasChecks || item.children.some(function(c) { return c.state & {{{ MF_CHECKED }}}; });
     var entries = [];
     item.children.forEach(function(child) {
-      if (child.state & VX.MF_SEPARATOR) {
+      if (child.state & {{{ MF_SEPARATOR }}}) {
         VX.el('div', 'vx-separator', popup).setAttribute('role', 'separator');
         return;
       }
       var row = VX.el('div', 'vx-item', popup);
-      var checked = !!(child.state & VX.MF_CHECKED);
+      var checked = !!(child.state & {{{ MF_CHECKED }}});
       row.setAttribute('role', item.hasChecks ? 'menuitemcheckbox' : 'menuitem');
       if (item.hasChecks) row.setAttribute('aria-checked', String(checked));
       var mark = VX.el('span', 'vx-check', row);
@@ -75,7 +70,7 @@ mergeInto(LibraryManager.library.$VX, {
       mark.setAttribute('aria-hidden', 'true');
       var label = VX.el('span', 'vx-label', row);
       var entry = {child: child, row: row, key: VX.mnemonicText(label, child.text)};
-      var enabled = !(child.state & (VX.MF_GRAYED | VX.MF_DISABLED));
+      var enabled = !(child.state & ({{{ MF_GRAYED }}} | {{{ MF_DISABLED }}}));
       if (!enabled) {
         row.classList.add('vx-grey');
         row.setAttribute('aria-disabled', 'true');
@@ -94,9 +89,9 @@ mergeInto(LibraryManager.library.$VX, {
   },
   choose: function(entry) {
     var m = VX.menu;
-    if (!m || (entry.child.state & (VX.MF_GRAYED | VX.MF_DISABLED))) return;
+    if (!m || (entry.child.state & ({{{ MF_GRAYED }}} | {{{ MF_DISABLED }}}))) return;
     VX.closeMenus();
-    VX.push(VX.KIND.menu, m.frame.hwnd, entry.child.id);
+    VX.push({{{ kMenuCommand }}}, m.frame.hwnd, entry.child.id);
   },
   closeMenus: function() {
     var m = VX.menu;
@@ -115,7 +110,7 @@ mergeInto(LibraryManager.library.$VX, {
       var from = m.current < 0 && d < 0 ? 0 : m.current;
       for (var i = 1; i <= n; ++i) {
         var k = (from + d * i + n * 2) % n;
-        if (!(m.entries[k].child.state & (VX.MF_GRAYED | VX.MF_DISABLED))) return VX.highlight(k);
+        if (!(m.entries[k].child.state & ({{{ MF_GRAYED }}} | {{{ MF_DISABLED }}}))) return VX.highlight(k);
       }
     };
     switch (event.key) {
@@ -171,7 +166,7 @@ var VexapegMenus = {
     if (!f || !f.menuTitles) return;
     var visit = function(items) {
       items.forEach(function(item) {
-        if (item.id === (id >>> 0) && !(item.state & VX.MF_POPUP)) item.state = state >>> 0;
+        if (item.id === (id >>> 0) && !(item.state & {{{ MF_POPUP }}})) item.state = state >>> 0;
         visit(item.children);
       });
     };

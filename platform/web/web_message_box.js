@@ -9,7 +9,7 @@ mergeInto(LibraryManager.library.$VX, {
 var VexapegMessageBox = {
   web_message_box_open: function(owner, text, caption, ids, texts, count, defaultIndex, escapeId, icon) {
     var number = VX.nextBox++;
-    var answer = function(id) { VX.push(VX.KIND.box, 0, number, id); };
+    var answer = function(id) { VX.push({{{ kBoxAnswer }}}, 0, number, id); };
     var box = VX.modalFrame('vx-box', VX.str(caption), escapeId !== 0, function() { answer(escapeId); });
     box.order = ++VX.modalOrder;
     var top = VX.el('div', 'vx-box-top', box.body);

@@ -8,13 +8,6 @@ mergeInto(LibraryManager.library.$VX, {
   // come while it is down are ignored, as a second mouse would be on Win32.
   pointer: null,
   captureHwnd: 0,
-  WM_MOUSEMOVE: 0x200,
-  WM_LBUTTONDOWN: 0x201,
-  WM_LBUTTONUP: 0x202,
-  // What GetMessageExtraInfo gives for the mouse messages of a pen and of a finger, as
-  // Windows marks them; 0 for the mouse.
-  PEN_INFO: 0xFF515700 | 0,
-  TOUCH_INFO: 0xFF515780 | 0,
   coarse: false,
   // A point of the page as a client point of surface pixels, whatever the page's scale.
   clientPoint: function(frame, event) {
@@ -25,8 +18,10 @@ mergeInto(LibraryManager.library.$VX, {
   },
   mouse: function(frame, message, event) {
     var p = VX.clientPoint(frame, event);
-    var info = event.pointerType === 'touch' ? VX.TOUCH_INFO : event.pointerType === 'pen' ? VX.PEN_INFO : 0;
-    VX.push(VX.KIND.mouse, frame.hwnd, message, p[0], p[1], info);
+    // What GetMessageExtraInfo gives for a finger and a pen, as a 32-bit signed number.
+    var info = event.pointerType === 'touch' ? {{{ kTouchExtraInfo }}} | 0
+             : event.pointerType === 'pen' ? {{{ kPenExtraInfo }}} | 0 : 0;
+    VX.push({{{ kMouse }}}, frame.hwnd, message, p[0], p[1], info);
   },
   onPointerDown: function(frame, event) {
     if (event.button !== 0 || (VX.pointer && VX.pointer.id !== event.pointerId)) return;
@@ -34,28 +29,28 @@ mergeInto(LibraryManager.library.$VX, {
     VX.closeMenus();
     VX.pointer = {id: event.pointerId, frame: frame, type: event.pointerType};
     if (VX.captureHwnd === frame.hwnd) VX.capture(frame);
-    VX.mouse(frame, VX.WM_LBUTTONDOWN, event);
+    VX.mouse(frame, {{{ WM_LBUTTONDOWN }}}, event);
   },
   onPointerMove: function(frame, event) {
     if (VX.pointer && VX.pointer.id !== event.pointerId) return;
     if (!VX.pointer && event.pointerType !== 'mouse') return;
-    VX.mouse(frame, VX.WM_MOUSEMOVE, event);
+    VX.mouse(frame, {{{ WM_MOUSEMOVE }}}, event);
   },
   onPointerUp: function(frame, event) {
     if (event.button !== 0 || (VX.pointer && VX.pointer.id !== event.pointerId)) return;
     VX.pointer = null;
-    VX.mouse(frame, VX.WM_LBUTTONUP, event);
+    VX.mouse(frame, {{{ WM_LBUTTONUP }}}, event);
   },
   // The browser took the pointer away (a scroll gesture, the page hidden): the program
   // loses its capture and the button counts as released there.
   onPointerCancel: function(frame, event) {
     if (!VX.pointer || VX.pointer.id !== event.pointerId) return;
     VX.pointer = null;
-    VX.push(VX.KIND.captureLost, 0);
-    VX.mouse(frame, VX.WM_LBUTTONUP, event);
+    VX.push({{{ kCaptureLost }}}, 0);
+    VX.mouse(frame, {{{ WM_LBUTTONUP }}}, event);
   },
   onLostCapture: function(frame, event) {
-    if (VX.pointer && VX.pointer.id === event.pointerId && VX.captureHwnd) VX.push(VX.KIND.captureLost, 0);
+    if (VX.pointer && VX.pointer.id === event.pointerId && VX.captureHwnd) VX.push({{{ kCaptureLost }}}, 0);
   },
   capture: function(frame) {
     if (!VX.pointer || VX.pointer.frame !== frame) return;
@@ -75,7 +70,7 @@ mergeInto(LibraryManager.library.$VX, {
     VX.closeMenus();
     if (VX.pointer) {
       VX.pointer = null;
-      VX.push(VX.KIND.captureLost, 0);
+      VX.push({{{ kCaptureLost }}}, 0);
     }
   },
   // The viewport less the padding around the game (which holds the safe-area insets of a
