@@ -8,6 +8,9 @@ set(files index.html how-to-play.html page.css page.js texts.js manifest.webmani
 foreach(name index.html how-to-play.html page.css page.js texts.js manifest.webmanifest)
     file(COPY ${SOURCE}/${name} DESTINATION ${SITE})
 endforeach()
+# The stylesheet written again over its copy with its @kFrameBorder@ and the like filled in,
+# which the build gives as -D from the C++ headers.
+configure_file(${SOURCE}/page.css ${SITE}/page.css @ONLY)
 file(COPY ${PROGRAM_DIR}/vexapeg.js ${PROGRAM_DIR}/vexapeg.wasm DESTINATION ${SITE})
 foreach(size 16 32 48 64 128 256)
     configure_file(${ICONS}/${size}x${size}/apps/org.vexapeg.Vexapeg.png

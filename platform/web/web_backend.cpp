@@ -4,20 +4,9 @@
 // runs on the program's own stack, never from inside a browser event handler.
 #include "platform/web/web_backend.h"
 #include "platform/web/web_internal.h"
+#include "platform/web/web_page_numbers.h"
 
 namespace {
-
-// The kinds of event the page queues, with their fields after the kind and the handle.
-enum EventKind {
-    kMouse = 1,          // message, x, y in client coordinates, the pen's or finger's mark
-    kMenuCommand = 2,    // command id
-    kButtonClick = 3,    // (the button's handle)
-    kDialogCommand = 4,  // control id
-    kBoxAnswer = 5,      // box number, answer id
-    kCaptureLost = 6,    // the page lost the pointer or the focus
-    kCloseRequest = 7,   // a dialog's close box
-    kKey = 9,            // message (WM_KEYDOWN, WM_KEYUP, WM_CHAR, ...), key, repeated
-};
 
 const PlatformBackend web_backend = {
     WebCreateTopLevel, WebDestroyTopLevel, WebSetOuterGeometry, WebShowTopLevel,

@@ -1,5 +1,5 @@
 // Shared by the browser backend's files: the JavaScript side they call (platform/web/
-// web_library.js, linked in by the build), the queue of browser events that the waits drain,
+// web_*.js, a file beside each family's, linked in by the build), the queue of browser events that the waits drain,
 // and the backend entry points each file implements. Only platform/web/ includes this.
 #pragma once
 
@@ -12,7 +12,8 @@
 
 struct DialogResource;
 
-// The page's side, implemented in web_library.js. Handles travel as 32-bit numbers.
+// The page's side, implemented in the web_*.js file of the same family. Handles travel as
+// 32-bit numbers.
 extern "C" {
 void web_create_frame(int hwnd, const char* title, int captioned);
 void web_destroy_frame(int hwnd);

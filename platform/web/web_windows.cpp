@@ -10,14 +10,9 @@
 #include "platform/gdi_bridge.h"
 #include "platform/resources.h"
 #include "platform/web/web_internal.h"
+#include "platform/web/web_page_numbers.h"
 
 namespace {
-
-// The frame the page draws around a captioned window, in pixels, and the menu bar's height;
-// the page's stylesheet (site/page.css) gives the frame the same numbers.
-constexpr int kFrameBorder = 3;
-constexpr int kCaptionHeight = 19;
-constexpr int kMenuBarHeight = 19;
 
 struct FrameState {
     DWORD style = 0;

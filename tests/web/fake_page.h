@@ -12,19 +12,9 @@
 #include <string>
 #include <vector>
 
-namespace fake_page {
+#include "platform/web/web_page_numbers.h"
 
-// The kinds of event the page queues, as it numbers them.
-enum EventKind {
-    kMouse = 1,
-    kMenuCommand = 2,
-    kButtonClick = 3,
-    kDialogCommand = 4,
-    kBoxAnswer = 5,
-    kCaptureLost = 6,
-    kCloseRequest = 7,
-    kKey = 9,
-};
+namespace fake_page {
 
 struct PageCall {
     std::string name;                 // "web_set_client_size", ...

@@ -365,9 +365,9 @@ TEST_F(WebBackendTest, MessageBoxOffersTheButtonsOfItsFlagsAndReturnsThePagesAns
         // first answer to this box counts.
         fake_page::AtWait([&c] {
             const int box = CallsNamed("web_message_box_open").back().numbers[0];
-            QueueEvent(fake_page::kBoxAnswer, nullptr, box + 1, IDABORT);
-            QueueEvent(fake_page::kBoxAnswer, nullptr, box, c.answer);
-            QueueEvent(fake_page::kBoxAnswer, nullptr, box, IDCANCEL);
+            QueueEvent(kBoxAnswer, nullptr, box + 1, IDABORT);
+            QueueEvent(kBoxAnswer, nullptr, box, c.answer);
+            QueueEvent(kBoxAnswer, nullptr, box, IDCANCEL);
         });
         EXPECT_EQ(MessageBoxA(owner, "Text", "Caption", c.type), c.answer);
         const std::vector<PageCall> opened = CallsNamed("web_message_box_open");
@@ -399,7 +399,7 @@ TEST_F(WebBackendTest, DialogIsBuiltInPixelsOfItsBaseUnitsAndEndsOnThePagesComma
     fake_page::Reset();
     fake_page::AtWait([] {
         const int dialog = CallsNamed("web_dialog_begin").back().numbers[0];
-        QueueEvent(fake_page::kDialogCommand, handle_from_number<HWND>(dialog), 7);
+        QueueEvent(kDialogCommand, handle_from_number<HWND>(dialog), 7);
     });
     const INT_PTR result =
         DialogBoxParamA(PlatformModuleHandle(), MAKEINTRESOURCEA(window_test::kDialogWithDefault),
