@@ -3,11 +3,13 @@
 // maximise and close on every window whatever its style, and a fixed-size window it
 // maximises breaks the protocol. This one shows the caption and only the boxes the Win32
 // style asks for (a maximise box only greyed: the layer's windows keep their size), and a
-// drag of it moves the window through the compositor.
+// drag of it moves the window through the compositor. With it comes the frame around the
+// window, of Win32's measures, so that a window keeps Win32's client size for its outer size.
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QStyle>
 #include <QToolButton>
 #include <QWindow>
@@ -18,13 +20,58 @@ namespace {
 
 bool captions_drawn_here = false;
 
+// Win32's fixed frame and caption, as the browser's frame draws them too: a 3-pixel border
+// on every side and a 19-pixel title bar (its boxes 16 x 14) inside the top one.
+constexpr int kFrameBorder = 3;
+constexpr int kCaptionHeight = 19;
+constexpr QSize kBoxSize(16, 14);
+
+// The border, painted behind the window's other children, and the title bar inside its top,
+// both following the window's size.
+class FrameBorder : public QWidget {
+public:
+    FrameBorder(QWidget* window, QWidget* bar) : QWidget(window), bar_(bar) {
+        setObjectName(QStringLiteral("frame"));
+        fit();
+        lower();
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == parent() && event->type() == QEvent::Resize)
+            fit();
+        return false;
+    }
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const QRect all = rect();
+        const QRect inside =
+            all.marginsRemoved(QMargins(kFrameBorder, kFrameBorder, kFrameBorder, kFrameBorder));
+        painter.setClipRegion(QRegion(all).subtracted(QRegion(inside)));
+        painter.fillRect(all, palette().color(QPalette::Button));
+        painter.setPen(palette().color(QPalette::Dark));
+        painter.drawRect(all.adjusted(0, 0, -1, -1));
+    }
+
+private:
+    void fit() {
+        const QRect all = parentWidget()->rect();
+        setGeometry(all);
+        bar_->setGeometry(kFrameBorder, kFrameBorder, all.width() - 2 * kFrameBorder,
+                          kCaptionHeight);
+    }
+
+    QWidget* bar_;
+};
+
 class CaptionBar : public QWidget {
 public:
     CaptionBar(QWidget* window, DWORD style) : QWidget(window) {
         setObjectName(QStringLiteral("caption"));
         setAutoFillBackground(true);
         auto* row = new QHBoxLayout(this);
-        row->setContentsMargins(8, 2, 2, 2);
+        row->setContentsMargins(4, 0, 2, 0);
         row->setSpacing(2);
         auto* title = new QLabel(window->windowTitle(), this);
         title->setObjectName(QStringLiteral("title"));
@@ -49,7 +96,7 @@ public:
             row->addWidget(box(QStringLiteral("close"), QStyle::SP_TitleBarCloseButton,
                                [window] { window->close(); }));
         }
-        setFixedHeight(sizeHint().height());
+        setFixedHeight(kCaptionHeight);
     }
 
 protected:
@@ -76,6 +123,8 @@ private:
         button->setObjectName(name);
         button->setIcon(style()->standardIcon(icon, nullptr, this));
         button->setAutoRaise(true);
+        button->setFixedSize(kBoxSize);
+        button->setIconSize(kBoxSize - QSize(4, 4));
         button->setFocusPolicy(Qt::NoFocus);
         QObject::connect(button, &QToolButton::clicked, this, action);
         return button;
@@ -102,10 +151,15 @@ bool plugin_decorates(QWidget* window) {
     return true;
 }
 
+QMargins layer_frame_margins() {
+    return QMargins(kFrameBorder, kFrameBorder + kCaptionHeight, kFrameBorder, kFrameBorder);
+}
+
 QWidget* add_caption_bar(QWidget* window, DWORD style) {
     // Without the title and box hints, which Qt lets override the frameless one.
     window->setWindowFlags((window->windowFlags() & Qt::WindowType_Mask) | Qt::FramelessWindowHint);
     auto* bar = new CaptionBar(window, style);
+    (new FrameBorder(window, bar))->show();
     bar->show();
     return bar;
 }

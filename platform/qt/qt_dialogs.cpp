@@ -166,17 +166,19 @@ TemplateDialog* build_dialog(HWND dialogHandle, const DialogResource* dialogTemp
     const QFont font = dialog_font(dialogTemplate);
     dialog->setFont(font);
     const BaseUnits units = base_units(font);
-    // The layer's own title bar, where it draws them, sits above the template's client area.
-    QWidget* caption = nullptr;
-    if (layer_draws_captions() && style_has_caption(dialogTemplate->style))
-        caption = add_caption_bar(dialog, dialogTemplate->style);
-    const int captionHeight = caption ? caption->height() : 0;
+    // The layer's own frame and title bar, where it draws them, lie around the template's
+    // client area, as Win32's do.
+    QMargins drawn;
+    if (layer_draws_captions() && style_has_caption(dialogTemplate->style)) {
+        add_caption_bar(dialog, dialogTemplate->style);
+        drawn = layer_frame_margins();
+    }
 
     QWidget* firstTabStop = nullptr;
     for (int i = 0; i < dialogTemplate->controlCount; ++i) {
         const DialogControlResource& control = dialogTemplate->controls[i];
         const QRect rect = to_pixels(units, control.x, control.y, control.cx, control.cy)
-                               .translated(0, captionHeight);
+                               .translated(drawn.left(), drawn.top());
         const QString kind = QtText(control.className).toUpper();
         QWidget* widget = nullptr;
         if (kind == QLatin1String("BUTTON")) {
@@ -195,9 +197,7 @@ TemplateDialog* build_dialog(HWND dialogHandle, const DialogResource* dialogTemp
 
     const QRect frame = to_pixels(units, dialogTemplate->x, dialogTemplate->y, dialogTemplate->cx,
                                   dialogTemplate->cy);
-    dialog->setFixedSize(frame.size() + QSize(0, captionHeight));
-    if (caption)
-        caption->setGeometry(0, 0, frame.width(), captionHeight);
+    dialog->setFixedSize(frame.size().grownBy(drawn));
     // The template's position counts from the owner's client area.
     const QPoint origin = owner ? owner->client()->mapToGlobal(QPoint(0, 0)) : QPoint(0, 0);
     dialog->move(origin + frame.topLeft());

@@ -121,9 +121,12 @@ void end_capture_in(HWND topLevel);
 // the program gets the layer's title bar from the start.
 bool plugin_decorates(QWidget* window);
 bool layer_draws_captions();
-// Makes the window frameless and adds the layer's title bar at its top, of the height the
-// bar asks for; returns the bar. The caller places it and what lies below.
+// Makes the window frameless and adds the layer's frame and title bar, which follow the
+// window's size; returns the bar. The caller places the window's content inside
+// layer_frame_margins(), the frame Win32 draws around a window with a caption (the title bar
+// in its top margin).
 QWidget* add_caption_bar(QWidget* window, DWORD style);
+QMargins layer_frame_margins();
 
 // A text of the Win32 interface (code page 1252) as Qt shows it.
 QString QtText(const char* text);

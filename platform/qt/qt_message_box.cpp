@@ -133,9 +133,11 @@ MessageBoxDialog* build_box(QWidget* parent, const char* text, const char* capti
     layout->addLayout(top);
     layout->addLayout(row);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    // The layer's own title bar, where it draws them, above the margins of the box's content.
-    if (layer_draws_captions())
-        layout->setMenuBar(add_caption_bar(box, MessageBoxDialog::kStyle));
+    // The layer's own frame and title bar, where it draws them, around the box's content.
+    if (layer_draws_captions()) {
+        add_caption_bar(box, MessageBoxDialog::kStyle);
+        box->setContentsMargins(layer_frame_margins());
+    }
     return box;
 }
 

@@ -246,24 +246,26 @@ QMargins TopLevelWindow::currentFrame() const {
 void TopLevelWindow::applyGeometry() {
     const QMargins frame = currentFrame();
     appliedFrame_ = frame;
+    // The layer's own frame, where it draws one, lies inside the outer size as a window
+    // manager's does: the client area keeps the size Win32 gives it.
+    const QMargins drawn = caption_ ? layer_frame_margins() : QMargins();
     const QSize outer = outerRequested_ ? outer_.size() : frameGeometry().size();
-    const int width = std::max(0, outer.width() - frame.left() - frame.right());
+    const int width =
+        std::max(0, outer.width() - frame.left() - frame.right() - drawn.left() - drawn.right());
     int menuHeight = 0;
     if (menuBar_) {
         menuHeight = menuBar_->heightForWidth(width);
         if (menuHeight < 0)
             menuHeight = menuBar_->sizeHint().height();
     }
-    const int captionHeight = caption_ ? caption_->height() : 0;
-    const int clientHeight =
-        std::max(0, outer.height() - frame.top() - frame.bottom() - captionHeight - menuHeight);
-    if (caption_)
-        caption_->setGeometry(0, 0, width, captionHeight);
+    const int clientHeight = std::max(0, outer.height() - frame.top() - frame.bottom() -
+                                             drawn.top() - drawn.bottom() - menuHeight);
     if (menuBar_)
-        menuBar_->setGeometry(0, captionHeight, width, menuHeight);
-    client_->setGeometry(0, captionHeight + menuHeight, width, clientHeight);
+        menuBar_->setGeometry(drawn.left(), drawn.top(), width, menuHeight);
+    client_->setGeometry(drawn.left(), drawn.top() + menuHeight, width, clientHeight);
     // Qt cannot show a window of no size; the client size reported stays the true one.
-    setFixedSize(std::max(1, width), std::max(1, captionHeight + menuHeight + clientHeight));
+    setFixedSize(std::max(1, drawn.left() + width + drawn.right()),
+                 std::max(1, drawn.top() + menuHeight + clientHeight + drawn.bottom()));
     if (outerRequested_)
         move(outer_.topLeft());
     const QSize clientSize(width, clientHeight);

@@ -261,7 +261,9 @@ def compare_shot(name, cut_a, cut_b, names, out_dir, shown):
 
 def cmd_compare(args):
     """Both runs must have taken the same shots in the same order, or at least the ones
-    named; each pair is compared over the part of the layout that both show."""
+    named; each pair is compared over the part of the layout that both show, which with
+    --area must be at least that whole client area in both (a window that shows less of its
+    client area than the program was given fails)."""
     sides = [args.first, args.second]
     names = [os.path.basename(os.path.normpath(d)) for d in sides]
     if names[0] == names[1]:
@@ -284,6 +286,13 @@ def cmd_compare(args):
     total, differing, sizes = 0, 0, set()
     for name in wanted:
         pics = [read_png(os.path.join(d, "shots", f"{name}.png")) for d in sides]
+        if args.area:
+            small = [f"{side} {p.width} x {p.height}" for side, p in zip(names, pics)
+                     if p.width < args.area[0] or p.height < args.area[1]]
+            if small:
+                print(f"{name}: less than the client area {args.area[0]} x {args.area[1]} "
+                      f"shown: {', '.join(small)}")
+                return 1
         width = min(LAYOUT_W, pics[0].width, pics[1].width)
         height = min(LAYOUT_H, pics[0].height, pics[1].height)
         sizes.add((width, height))
@@ -309,6 +318,8 @@ def main():
     cmp = sub.add_parser("compare", help="compare the shots of two scenario runs")
     cmp.add_argument("--out", required=True, help="directory for the pictures of differing shots")
     cmp.add_argument("--shown", type=int, default=12, help="differing pixels to print per shot")
+    cmp.add_argument("--area", type=int, nargs=2, metavar=("WIDTH", "HEIGHT"),
+                     help="the client area every shot of both runs must show whole")
     cmp.add_argument("first", help="a run's directory, with shots.txt and shots/")
     cmp.add_argument("second")
     cmp.add_argument("shots", nargs="*", help="the shots to compare (all unless given)")

@@ -297,7 +297,7 @@ focus_screen_game() {
     sleep 0.3
     xdotool mousemove $((gx + gw + 10)) $((gy + gh + 10))
     sleep 0.03
-    xdotool mousemove $((ox + 100)) $((oy - 40))
+    xdotool mousemove $((ox + 100)) $((oy - 30))
     sleep 0.03
     xdotool click 1
     sleep 0.2
@@ -389,7 +389,7 @@ title() {
     [ -n "$screen_class" ] || return 0
     xdotool mousemove $((gx + gw + 10)) $((gy + gh + 10))
     sleep 0.03
-    xdotool mousemove $((ox + $1)) $((oy - 40))
+    xdotool mousemove $((ox + $1)) $((oy - 30))
     sleep 0.03
     xdotool click 1
     sleep 0.5

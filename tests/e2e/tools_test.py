@@ -93,25 +93,27 @@ class PngReading(unittest.TestCase):
 class RunComparison(unittest.TestCase):
     """Two runs of 640 x 40 white shots; one pixel changed at a time."""
 
-    def make_run(self, root, name, shots, changed=None):
+    def make_run(self, root, name, shots, changed=None, height=40):
         run = os.path.join(root, name)
         os.makedirs(os.path.join(run, "shots"))
         with open(os.path.join(run, "shots.txt"), "w") as f:
             f.write("".join(f"{shot}\n" for shot in shots))
         for shot in shots:
-            data = bytearray(b"\xff" * (640 * 40 * 3))
+            data = bytearray(b"\xff" * (640 * height * 3))
             if changed and changed[0] == shot:
                 x, y = changed[1]
                 data[3 * (y * 640 + x)] = 0
-            pc.write_png(os.path.join(run, "shots", f"{shot}.png"), pc.Picture(640, 40, bytes(data)))
+            pc.write_png(os.path.join(run, "shots", f"{shot}.png"),
+                         pc.Picture(640, height, bytes(data)))
         return run
 
-    def compare(self, first_shots, second_shots, changed, named=()):
+    def compare(self, first_shots, second_shots, changed, named=(), area=None, heights=(40, 40)):
         with tempfile.TemporaryDirectory() as tmp:
-            a = self.make_run(tmp, "windows", first_shots)
-            b = self.make_run(tmp, "linux", second_shots, changed)
+            a = self.make_run(tmp, "windows", first_shots, height=heights[0])
+            b = self.make_run(tmp, "linux", second_shots, changed, heights[1])
             out = os.path.join(tmp, "out")
-            args = argparse.Namespace(first=a, second=b, out=out, shown=3, shots=list(named))
+            args = argparse.Namespace(first=a, second=b, out=out, shown=3, shots=list(named),
+                                      area=area)
             with redirect_stdout(io.StringIO()) as text:
                 status = pc.cmd_compare(args)
             written = sorted(os.listdir(out)) if os.path.isdir(out) else []
@@ -136,6 +138,20 @@ class RunComparison(unittest.TestCase):
                 got_status, got_written, text = self.compare(first, second, changed, named)
                 self.assertEqual(got_status, status, text)
                 self.assertEqual(got_written, written, text)
+
+    def test_a_run_showing_less_than_the_client_area_fails(self):
+        cases = [
+            # heights of the two runs' shots, the client area asked for, status
+            ((40, 40), [627, 40], 0),
+            ((40, 38), [627, 40], 1),  # the second run cut its bottom rows off
+            ((38, 40), [627, 40], 1),
+            ((40, 40), [641, 40], 1),
+            ((40, 38), None, 0),  # without --area, over the part both show
+        ]
+        for heights, area, status in cases:
+            with self.subTest(heights=heights, area=area):
+                got, _, text = self.compare(["a"], ["a"], None, area=area, heights=heights)
+                self.assertEqual(got, status, text)
 
 
 class WhiteExtent(unittest.TestCase):

@@ -5,9 +5,9 @@
 # 2. Through weston's X11 backend inside Xvfb (xdotool reaches the game as ordinary Wayland
 #    pointer and keyboard events), the keyboard game after a click on the title bar's maximise, and
 #    the first moves (drags with no pointer grab, How To Play closed with Enter): every shot
-#    equals the X11 run's (the button's face left out, and the shots the compositor draws
-#    over: the "Game Over" box open above the board, the pointer over a peg in mid-drag),
-#    File > Exit ends each with 0, nothing on stderr.
+#    equals the X11 run's over the whole client area (the button's face left out, and the
+#    shots the compositor draws over: the "Game Over" box open above the board, the pointer
+#    over a peg in mid-drag), File > Exit ends each with 0, nothing on stderr.
 # 3. The keyboard game under XWayland inside the same weston, the X11 path without
 #    qt6-wayland (weston's X window manager gives a new dialog no keyboard, so no dialog).
 # Usage: wayland_e2e.sh <vexapeg>
@@ -22,6 +22,9 @@ for tool in weston weston-screenshooter Xwayland xdotool convert; do
     command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/install-deps)"
 done
 tick=20240101
+# The client area Win32 gives the main window (627 x 452 for its 633 x 496): every run shows it
+# whole, the layer's own frame and title bar on Wayland included.
+client_area=(627 452)
 steps=$work/session.steps
 # First a click where a title bar's maximise box is (Qt's own there maximises the window,
 # and its next frame ends the connection), then the keyboard game.
@@ -84,8 +87,9 @@ read -r cx cy cw ch <<<"$client"
 convert "$work/screen.ppm" -crop "${cw}x${ch}+${cx}+${cy}" +repage -strip \
     "PNG24:$work/headless/shots/first.png"
 echo first >"$work/headless/shots.txt"
-python3 "$e2e/parity_compare.py" compare --out "$work/cmp-headless" "$work/x11-first" \
-    "$work/headless" || fail "the first frame on the headless weston differs from X11's"
+python3 "$e2e/parity_compare.py" compare --area "${client_area[@]}" --out "$work/cmp-headless" \
+    "$work/x11-first" "$work/headless" ||
+    fail "the first frame on the headless weston differs from X11's"
 kill -0 "$headless_pid" 2>/dev/null || fail "the game ended on the headless weston"
 stop_process "$headless_pid"
 headless_pid=
@@ -115,8 +119,9 @@ play() {
     [ ! -s "$run/program.log" ] ||
         { cat "$run/program.log" >&2; fail "the game wrote to stderr on $side"; }
     mapfile -t shots < <(grep -vx -e over -e middrag "$work/x11-$name/shots.txt")
-    python3 "$e2e/parity_compare.py" compare --out "$work/cmp-$side-$name" "$work/x11-$name" \
-        "$run" "${shots[@]}" || fail "$side, $name: shots differ from the X11 run's"
+    python3 "$e2e/parity_compare.py" compare --area "${client_area[@]}" \
+        --out "$work/cmp-$side-$name" "$work/x11-$name" "$run" "${shots[@]}" ||
+        fail "$side, $name: shots differ from the X11 run's"
 }
 play wayland session WAYLAND_DISPLAY=nested QT_QPA_PLATFORM=wayland
 play wayland first_moves WAYLAND_DISPLAY=nested QT_QPA_PLATFORM=wayland
