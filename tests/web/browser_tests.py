@@ -110,7 +110,7 @@ def check_console(b, allowed=()):
 
 def compare(run, reference, out):
     result = parity_compare.cmd_compare(argparse.Namespace(
-        first=run, second=reference, out=out, shown=8, shots=None))
+        first=run, second=reference, out=out, shown=8, shots=None, area=None))
     if result:
         raise AssertionError(f"the canvas differs from {reference} (pictures in {out})")
 
