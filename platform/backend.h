@@ -90,6 +90,11 @@ bool PlatformHasPendingMessages();
 // Dispatches what waits in the queue, as a modal loop does while a dialog or message box is
 // open; a WM_QUIT met here is kept for the main loop.
 void PlatformDispatchPendingMessages();
+// The modal loop of a dialog or message box, until done(context) holds: each round dispatches
+// what waits in the queue and then, unless that ended the loop, runs the backend's own half,
+// wait(waitContext), which delivers the platform's input or waits for it.
+void PlatformRunModalLoop(bool (*done)(void* context), void* context,
+                          void (*wait)(void* waitContext), void* waitContext);
 // The module handle that main() passes to WinMain.
 HINSTANCE PlatformModuleHandle();
 

@@ -1,7 +1,8 @@
 // The message queue and message delivery: SendMessageA (the procedure at once, nested),
 // PostMessageA and PostQuitMessage, GetMessageA (posted messages and input in order, then
 // WM_QUIT, then WM_PAINT for a window with an invalid area, blocking in the backend when
-// nothing is pending), DispatchMessageA, and the modal loops' dispatch of what is pending.
+// nothing is pending), DispatchMessageA, and the modal loop that every backend's dialogs and
+// message boxes run, with the backend's own waiting half.
 
 #include <cstdio>
 
@@ -187,4 +188,16 @@ void PlatformDispatchPendingMessages() {
     bool quitMet = false;
     int quitCode = 0;
     dispatch_pending(true, &quitMet, &quitCode);
+}
+
+void PlatformRunModalLoop(bool (*done)(void* context), void* context,
+                          void (*wait)(void* waitContext), void* waitContext) {
+    while (!done(context)) {
+        if (PlatformHasPendingMessages()) {
+            PlatformDispatchPendingMessages();
+            if (done(context))
+                break;
+        }
+        wait(waitContext);
+    }
 }

@@ -212,6 +212,24 @@ bool dialog_ended(void* context) {
     return PlatformDialogEnded(static_cast<HWND>(context));
 }
 
+// The modal loop's Qt half, between two dispatches of the window system's queue.
+void wait_between_dispatches(void* stuckRoundsCounter) {
+    int& stuckRounds = *static_cast<int*>(stuckRoundsCounter);
+    if (!PlatformHasPendingMessages()) {
+        stuckRounds = 0;
+        wait_for_qt_events();
+    } else if (++stuckRounds < 3) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    } else {
+        // What stays after dispatching (a quit kept for the main loop) must not make this
+        // loop spin: wait for Qt, waking now and then to dispatch again.
+        QTimer wake;
+        wake.setSingleShot(true);
+        wake.start(10);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    }
+}
+
 }  // namespace
 
 QWidget* QtDialogWidget(HWND dialog) {
@@ -221,26 +239,7 @@ QWidget* QtDialogWidget(HWND dialog) {
 
 void run_modal_loop(bool (*done)(void* context), void* context) {
     int stuckRounds = 0;
-    while (!done(context)) {
-        if (PlatformHasPendingMessages()) {
-            PlatformDispatchPendingMessages();
-            if (done(context))
-                break;
-        }
-        if (!PlatformHasPendingMessages()) {
-            stuckRounds = 0;
-            wait_for_qt_events();
-        } else if (++stuckRounds < 3) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents);
-        } else {
-            // What stays after dispatching (a quit kept for the main loop) must not make this
-            // loop spin: wait for Qt, waking now and then to dispatch again.
-            QTimer wake;
-            wake.setSingleShot(true);
-            wake.start(10);
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-        }
-    }
+    PlatformRunModalLoop(done, context, wait_between_dispatches, &stuckRounds);
 }
 
 void QtRunModalDialog(HWND dialog, const DialogResource* dialogTemplate, HWND owner) {

@@ -65,19 +65,20 @@ bool deliver_page_events() {
     return delivered;
 }
 
-void run_modal_loop(bool (*done)(void* context), void* context) {
-    while (!done(context)) {
-        if (PlatformHasPendingMessages()) {
-            PlatformDispatchPendingMessages();
-            if (done(context))
-                break;
-        }
-        if (deliver_page_events())
-            continue;
-        // What stays pending after a dispatch (a quit kept for the main loop) must not make
-        // the loop spin: the program waits for the page either way.
+namespace {
+
+// The modal loop's page half, between two dispatches of the window system's queue. What stays
+// pending after a dispatch (a quit kept for the main loop) must not make the loop spin: the
+// program waits for the page either way.
+void deliver_or_wait_for_page_events(void*) {
+    if (!deliver_page_events())
         web_wait_for_event();
-    }
+}
+
+}  // namespace
+
+void run_modal_loop(bool (*done)(void* context), void* context) {
+    PlatformRunModalLoop(done, context, deliver_or_wait_for_page_events, nullptr);
 }
 
 void WebInstallBackend() {

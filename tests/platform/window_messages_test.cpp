@@ -1,5 +1,5 @@
 // Message delivery: nested sends, the queue's order (posted, then quit, then paints), quit
-// codes, filters, coalesced mouse moves, the modal loops' dispatch, a blocking GetMessageA
+// codes, filters, coalesced mouse moves, the modal loop and its dispatch, a blocking GetMessageA
 // under the null backend, and pointer-sized user data.
 
 #include <climits>
@@ -158,6 +158,75 @@ TEST_F(MessagesTest, ModalDispatchKeepsTheQuitForTheMainLoop) {
     MSG msg = {};
     EXPECT_EQ(GetMessageA(&msg, nullptr, 0, 0), 0);
     EXPECT_EQ(msg.wParam, 9u);
+}
+
+// The modal loop every backend runs: the queue is dispatched before the backend's half waits,
+// the loop ends as soon as a dispatched message ends it, and a quit kept for the main loop
+// sends each round to the backend's half instead of spinning on the queue.
+TEST_F(MessagesTest, ModalLoopDispatchesThenWaitsUntilDone) {
+    struct Loop {
+        bool done = false;
+        int waits = 0;
+        int endAfterWaits = 0;  // the wait that ends the loop; 0: none does
+        HWND window = nullptr;
+        bool postOnWait = false;  // the backend's half brings a message (input)
+    };
+    struct Case {
+        const char* what;
+        bool doneAtStart, postBefore, quitBefore, postOnWait;
+        int endAfterWaits;
+        int expectedWaits;
+        bool expectedDelivered;
+    };
+    const Case cases[] = {
+        {"already done", true, true, false, false, 0, 0, false},
+        {"a pending message ends it", false, true, false, false, 0, 0, true},
+        {"input brought by the wait ends it", false, false, false, true, 0, 1, true},
+        {"a kept quit waits every round", false, false, true, false, 3, 3, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HWND a = MakeTopLevel();
+        TestPumpUntilIdle();
+        Loop loop;
+        loop.done = c.doneAtStart;
+        loop.window = a;
+        loop.postOnWait = c.postOnWait;
+        loop.endAfterWaits = c.endAfterWaits;
+        bool delivered = false;
+        Handlers()[UM_A] = [&](HWND, WPARAM, LPARAM) -> LRESULT {
+            delivered = true;
+            loop.done = true;
+            return 0;
+        };
+        if (c.postBefore)
+            PostMessageA(a, UM_A, 0, 0);
+        if (c.quitBefore)
+            PostQuitMessage(4);
+        PlatformRunModalLoop([](void* l) { return static_cast<Loop*>(l)->done; }, &loop,
+                             [](void* l) {
+                                 Loop& self = *static_cast<Loop*>(l);
+                                 ++self.waits;
+                                 if (self.postOnWait)
+                                     PostMessageA(self.window, UM_A, 0, 0);
+                                 if (self.waits == self.endAfterWaits)
+                                     self.done = true;
+                             },
+                             &loop);
+        EXPECT_EQ(loop.waits, c.expectedWaits);
+        EXPECT_EQ(delivered, c.expectedDelivered);
+        MSG msg = {};
+        if (c.quitBefore) {
+            EXPECT_EQ(GetMessageA(&msg, nullptr, 0, 0), 0);  // still there for the main loop
+            EXPECT_EQ(msg.wParam, 4u);
+        }
+        if (c.doneAtStart) {
+            EXPECT_TRUE(PlatformHasPendingMessages());  // left in the queue
+        }
+        DestroyWindow(a);
+        TestPumpUntilIdle();
+        Handlers().erase(UM_A);
+    }
 }
 
 TEST_F(MessagesTest, PumpReportsTheQuitAndItsCode) {

@@ -6,8 +6,10 @@ Xvfb played by tests/e2e/scenario.sh, and for the first frames also the frames i
 system and GDI compose headless); plus the page's own behaviour. Any console error or uncaught
 exception fails the test that caused it.
     browser_tests.py SITE_DIR NATIVE_BUILD_DIR [TEST ...]
-NATIVE_BUILD_DIR holds the Linux game (vexapeg) and tests/web/web_headless_player. Writes its
-pictures to a temporary folder, kept and named when a test fails."""
+NATIVE_BUILD_DIR holds the Linux game (vexapeg) and tests/web/web_headless_player. The tests
+run under unittest in the order below, all of them or the ones named (test_page, ...). Writes
+its pictures to a temporary folder, kept and named when a test fails. Exits with 77, the
+status CTest counts as skipped, when SITE_DIR holds no site (scripts/build-web makes one)."""
 
 import argparse
 import hashlib
@@ -18,7 +20,7 @@ import subprocess
 import sys
 import tempfile
 import time
-import traceback
+import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
@@ -961,32 +963,65 @@ TESTS = [test_first_frame_and_drag, test_whole_game_by_mouse, test_whole_game_by
          test_languages]
 
 
+# The exit status of a run without a site to test, which CTest reports as skipped.
+NO_SITE = 77
+
+
+class BrowserTests(unittest.TestCase):
+    """Every browser test as a method of its own (added below from TESTS), all sharing one
+    server, one work folder and the reference runs already made."""
+
+    site = native = work = None
+
+    @classmethod
+    def setUpClass(cls):
+        cls.ctx = Context(cls.site, cls.native, cls.work)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.ctx.server.close()
+
+    def setUp(self):
+        self.started = time.monotonic()
+
+    def tearDown(self):
+        # Beside unittest's verdict on the same line: the browser tests are slow, some very.
+        print(f"({time.monotonic() - self.started:.1f} s) ", end="", file=sys.stderr, flush=True)
+
+
+def as_method(test):
+    def method(self):
+        test(self.ctx)
+    method.__name__, method.__doc__ = test.__name__, test.__doc__
+    return method
+
+
+for _test in TESTS:
+    setattr(BrowserTests, _test.__name__, as_method(_test))
+
+
 def main():
     if len(sys.argv) < 3:
         sys.exit(__doc__)
     site, native = sys.argv[1], sys.argv[2]
     chosen = sys.argv[3:]
-    work = tempfile.mkdtemp(prefix="vexapeg-web-tests-")
-    ctx = Context(site, native, work)
-    failed = []
-    try:
-        for test in TESTS:
-            if chosen and test.__name__ not in chosen:
-                continue
-            start = time.monotonic()
-            try:
-                test(ctx)
-                print(f"PASS {test.__name__} ({time.monotonic() - start:.1f} s)", flush=True)
-            except Exception:  # every failure is reported, then the next test runs
-                failed.append(test.__name__)
-                print(f"FAIL {test.__name__}", flush=True)
-                traceback.print_exc()
-    finally:
-        ctx.server.close()
-    if failed:
-        print(f"{len(failed)} browser tests failed: {' '.join(failed)}; pictures kept in {work}")
+    unknown = [name for name in chosen if name not in (t.__name__ for t in TESTS)]
+    if unknown:
+        sys.exit(f"no browser test named {' '.join(unknown)}")
+    if not os.path.isfile(os.path.join(site, "index.html")):
+        print(f"no site in {site}: scripts/build-web makes one", file=sys.stderr)
+        return NO_SITE
+    suite = unittest.TestSuite(BrowserTests(t.__name__) for t in TESTS
+                               if not chosen or t.__name__ in chosen)
+    BrowserTests.site, BrowserTests.native = site, native
+    BrowserTests.work = tempfile.mkdtemp(prefix="vexapeg-web-tests-")
+    result = unittest.TextTestRunner(verbosity=2).run(suite)
+    if not result.wasSuccessful():
+        failed = [getattr(t, "_testMethodName", str(t)) for t, _ in result.failures + result.errors]
+        print(f"{len(failed)} browser tests failed: {' '.join(failed)}; "
+              f"pictures kept in {BrowserTests.work}")
         return 1
-    shutil.rmtree(work, ignore_errors=True)
+    shutil.rmtree(BrowserTests.work, ignore_errors=True)
     print("all browser tests passed")
     return 0
 
