@@ -13,7 +13,7 @@ struct ComputerRowClassState {
     SolverState solver;  // the candidate tree is owned here
     ExpertState expert;
     bool expertPlays;  // in this game, as the last UM_NEW_GAME said
-    HDC backBuffer;      // the main window's; null until UM_SET_BACKBUFFER
+    HDC backBuffer;    // the main window's; null until UM_SET_BACKBUFFER
     HPEN whitePen;
     HPEN blackPen;
     HBITMAP pegBitmaps[kColorCount];  // never released

@@ -1,6 +1,7 @@
 // Shared by the browser backend's files: the JavaScript side they call (platform/web/
-// web_*.js, a file beside each family's, linked in by the build), the queue of browser events that the waits drain,
-// and the backend entry points each file implements. Only platform/web/ includes this.
+// web_*.js, a file beside each family's, linked in by the build), the queue of browser events that
+// the waits drain, and the backend entry points each file implements. Only platform/web/ includes
+// this.
 #pragma once
 
 #include <windows.h>
