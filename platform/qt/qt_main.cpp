@@ -33,9 +33,14 @@ const char* environment_or(const char* name, const char* fallback) {
 // say so in one line instead and end with status 1.
 void hold_while_opening(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg) {
-        std::fprintf(stderr, "%s: no display could be opened (DISPLAY %s, WAYLAND_DISPLAY %s)\n",
+        // The line ends with the first reason Qt gave (its plugin's warning), if any.
+        const std::string reason =
+            held_messages.empty()
+                ? std::string()
+                : ": " + held_messages.front().text.section(QLatin1Char('\n'), 0, 0).toStdString();
+        std::fprintf(stderr, "%s: no display could be opened (DISPLAY %s, WAYLAND_DISPLAY %s)%s\n",
                      program_name, environment_or("DISPLAY", "unset"),
-                     environment_or("WAYLAND_DISPLAY", "unset"));
+                     environment_or("WAYLAND_DISPLAY", "unset"), reason.c_str());
         std::fflush(stderr);
         std::_Exit(1);
     }
