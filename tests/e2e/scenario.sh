@@ -312,8 +312,9 @@ focus_game() {
 answer_box() {
     local box title
     if [ -n "$screen_class" ]; then
-        # Inside the compositor the box is no X window: it takes the keyboard as it opens.
-        sleep 0.5
+        # Inside the compositor the box is no X window: it takes the keyboard as it opens,
+        # which on a loaded machine can take a while.
+        sleep 1
         key Return
         focus_screen_game
         return
@@ -449,6 +450,8 @@ find_game
 [ -z "$layout" ] || use_layout
 focus_game
 play_steps
+# Inside the compositor a closed box or dialog leaves the keyboard with no window.
+[ -z "$screen_class" ] || focus_screen_game
 exit_from_menu "$win" "$app_pid" 20 || die "File > Exit did not end it with exit code 0"
 app_pid=''
 echo "$side: $(wc -l <"$out/shots.txt") shots in $(awk -v a="$started" -v b="$(date +%s.%N)" \
