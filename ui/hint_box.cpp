@@ -4,24 +4,19 @@
 #include "ui/hint_box.h"
 
 #include <cstddef>
+#include <string>
 
 #include "core/game_state.h"
 #include "core/hint.h"
 #include "res/resource.h"
 #include "ui/main_state.h"
+#include "ui/texts.h"
 
 namespace {
 
-// Text `id` of the string table in the player's language, cut short rather than overrun.
-struct TableText {
-    char text[256];
-};
-
-TableText Text(UINT id) {
-    TableText table;
-    table.text[0] = '\0';
-    LoadStringA(MainWindow()->instance, id, table.text, static_cast<int>(sizeof table.text));
-    return table;
+// Text `id` of the string table in the player's language.
+std::string Text(UINT id) {
+    return LoadText(MainWindow()->instance, id);
 }
 
 // The box's text, built in place: long enough for every text of the hint, cut short (and
@@ -56,7 +51,7 @@ void AppendCode(HintText* out, const Code& code) {
         Append(out, hole > 0 ? ", " : "");
         AppendDecimal(out, code[hole]);
         Append(out, " ");
-        Append(out, Text(IDS_COLOUR_NAME_1 + code[hole] - 1).text);
+        Append(out, Text(IDS_COLOUR_NAME_1 + code[hole] - 1).c_str());
     }
 }
 
@@ -64,12 +59,12 @@ void AppendCode(HintText* out, const Code& code) {
 // table's texts keep the same two marks. Written out here rather than with snprintf, whose
 // formatting of every kind of number would weigh on the page.
 void FillHintText(HintText* out, const Hint& hint, int scoredRows) {
-    const TableText pattern = Text(scoredRows == 0     ? IDS_HINT_ALL_FIT
-                                   : hint.fitting == 1 ? IDS_HINT_ONE_FITS
-                                                       : IDS_HINT_MANY_FIT);
+    const std::string pattern = Text(scoredRows == 0     ? IDS_HINT_ALL_FIT
+                                     : hint.fitting == 1 ? IDS_HINT_ONE_FITS
+                                                         : IDS_HINT_MANY_FIT);
     out->length = 0;
     out->text[0] = '\0';
-    for (const char* p = pattern.text; *p != '\0'; ++p) {
+    for (const char* p = pattern.c_str(); *p != '\0'; ++p) {
         if (p[0] == '%' && p[1] == 'd') {
             AppendDecimal(out, hint.fitting);
             ++p;
@@ -109,5 +104,5 @@ void ShowHint(HWND main) {
     }
     HintText text;
     FillHintText(&text, ComputeHint(guesses, feedbacks, rows), rows);
-    MessageBoxA(main, text.text, Text(IDS_HINT_CAPTION).text, MB_OK | MB_ICONINFORMATION);
+    MessageBoxA(main, text.text, Text(IDS_HINT_CAPTION).c_str(), MB_OK | MB_ICONINFORMATION);
 }

@@ -319,12 +319,19 @@ answer_box() {
         focus_screen_game
         return
     fi
-    box=$(other_window) || die "no message box open"
-    title=$(xdotool getwindowname "$box" 2>/dev/null || true)
-    xdotool windowfocus "$box" 2>/dev/null || true
+    key_in_other_window Return "message box"
+}
+
+# key_in_other_window KEY WHAT: the open box or dialog given the focus, KEY pressed there, its
+# closing awaited, and the focus back to the game.
+key_in_other_window() {
+    local window title
+    window=$(other_window) || die "no $2 open"
+    title=$(xdotool getwindowname "$window" 2>/dev/null || true)
+    xdotool windowfocus "$window" 2>/dev/null || true
     sleep 0.1
-    xdotool key Return
-    window_gone "$box" "$title"
+    xdotool key "$1"
+    window_gone "$window" "$title"
     focus_game
 }
 
@@ -361,14 +368,7 @@ use_layout() {
 
 # The open dialog, given the focus, closed with Esc, which it gets as IDCANCEL.
 cancel_dialog() {
-    local dialog title
-    dialog=$(other_window) || die "no dialog open"
-    title=$(xdotool getwindowname "$dialog" 2>/dev/null || true)
-    xdotool windowfocus "$dialog" 2>/dev/null || true
-    sleep 0.1
-    xdotool key Escape
-    window_gone "$dialog" "$title"
-    focus_game
+    key_in_other_window Escape dialog
 }
 
 key() {
