@@ -171,15 +171,29 @@ const EllipseShape& cached_ellipse(int w, int h) {
     return *cache.back();
 }
 
-// Stores of four pixels at a time, which the compiler turns into vector stores.
+// Stores of eight and four pixels at a time, which the compiler turns into vector stores; a
+// run of four or more ends with four pixels that may overlap those before, instead of single
+// stores.
 void fill_pixels(std::uint32_t* row, std::int32_t from, std::int32_t to, std::uint32_t value) {
-    const std::uint32_t four[4] = {value, value, value, value};
-    std::int32_t x = from;
-    for (; x + 4 <= to; x += 4) {
-        std::memcpy(row + x, four, sizeof four);
+    const std::int32_t count = to - from;
+    std::uint32_t* pixels = row + from;
+    if (count < 4) {
+        for (std::int32_t x = 0; x < count; ++x) {
+            pixels[x] = value;
+        }
+        return;
     }
-    for (; x < to; ++x) {
-        row[x] = value;
+    const std::uint32_t eight[8] = {value, value, value, value, value, value, value, value};
+    std::int32_t x = 0;
+    for (; x + 8 <= count; x += 8) {
+        std::memcpy(pixels + x, eight, sizeof eight);
+    }
+    if (x + 4 <= count) {
+        std::memcpy(pixels + x, eight, 4 * sizeof(std::uint32_t));
+        x += 4;
+    }
+    if (x < count) {
+        std::memcpy(pixels + count - 4, eight, 4 * sizeof(std::uint32_t));
     }
 }
 
@@ -232,14 +246,25 @@ const EllipseStamp& cached_stamp(const EllipseShape& shape, const Paint& paint) 
     return *cache.back();
 }
 
-// Copies of four pixels at a time, which the compiler turns into vector loads and stores.
+// Copies of eight and four pixels at a time, which the compiler turns into vector loads and
+// stores, ending as fill_pixels does.
 void copy_pixels(std::uint32_t* to, const std::uint32_t* from, std::int32_t count) {
-    std::int32_t x = 0;
-    for (; x + 4 <= count; x += 4) {
-        std::memcpy(to + x, from + x, 4 * sizeof(std::uint32_t));
+    if (count < 4) {
+        for (std::int32_t x = 0; x < count; ++x) {
+            to[x] = from[x];
+        }
+        return;
     }
-    for (; x < count; ++x) {
-        to[x] = from[x];
+    std::int32_t x = 0;
+    for (; x + 8 <= count; x += 8) {
+        std::memcpy(to + x, from + x, 8 * sizeof(std::uint32_t));
+    }
+    if (x + 4 <= count) {
+        std::memcpy(to + x, from + x, 4 * sizeof(std::uint32_t));
+        x += 4;
+    }
+    if (x < count) {
+        std::memcpy(to + count - 4, from + count - 4, 4 * sizeof(std::uint32_t));
     }
 }
 
