@@ -28,13 +28,16 @@ struct DrawRecord {
     RECT box = {0, 0, 0, 0};
     bool covers = false;
 
-    bool same_call(DrawKind k, std::initializer_list<std::int64_t> in) const {
-        return kind == k && inputCount == in.size() && std::equal(in.begin(), in.end(), inputs);
+    // Every word compared without an early exit, which the compiler keeps in registers
+    // instead of calling memcmp.
+    bool same_call(DrawKind k, const std::int64_t* in, std::size_t count) const {
+        std::int64_t difference = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            difference |= inputs[i] ^ in[i];
+        }
+        return kind == k && inputCount == count && difference == 0;
     }
-    bool same_call(const DrawRecord& o) const {
-        return kind == o.kind && inputCount == o.inputCount &&
-               std::equal(inputs, inputs + inputCount, o.inputs);
-    }
+    bool same_call(const DrawRecord& o) const { return same_call(o.kind, o.inputs, o.inputCount); }
 };
 
 }  // namespace
@@ -77,7 +80,7 @@ void record_drawing_on(Bitmap& bitmap, DrawKind kind, const RECT& box, bool cove
     }
     if (!history.diverged) {
         if (history.next < history.calls.size() &&
-            history.calls[history.next].same_call(kind, inputs)) {
+            history.calls[history.next].same_call(kind, inputs.begin(), inputs.size())) {
             ++history.next;
             return;
         }
