@@ -394,6 +394,18 @@ RECT blit_to_colour(Bitmap& dest, Bitmap& source, const Region& r, const RasterO
     return region_rect(r);
 }
 
+// The smallest rectangle holding both; an empty one (left >= right) adds nothing.
+RECT union_of(const RECT& a, const RECT& b) {
+    if (a.left >= a.right) {
+        return b;
+    }
+    if (b.left >= b.right) {
+        return a;
+    }
+    return RECT{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+                std::max(a.bottom, b.bottom)};
+}
+
 // Adds a blit's changed pixels to those of the bitmap since the window system last took them;
 // a bitmap written some other way since then stays changed all over.
 void note_changes(Bitmap& dest, std::uint64_t versionBefore, const RECT& written) {
@@ -401,16 +413,7 @@ void note_changes(Bitmap& dest, std::uint64_t versionBefore, const RECT& written
         return;
     }
     dest.changedVersion = dest.version;
-    if (written.left >= written.right) {
-        return;
-    }
-    if (dest.changed.left >= dest.changed.right) {
-        dest.changed = written;
-        return;
-    }
-    dest.changed = RECT{
-        std::min(dest.changed.left, written.left), std::min(dest.changed.top, written.top),
-        std::max(dest.changed.right, written.right), std::max(dest.changed.bottom, written.bottom)};
+    dest.changed = union_of(dest.changed, written);
 }
 
 void blit_to_mono(Bitmap& dest, const Bitmap& source, const Region& r, const RasterOp& op,
@@ -425,6 +428,7 @@ void blit_to_mono(Bitmap& dest, const Bitmap& source, const Region& r, const Ras
 // A blit worked out in full: what it writes with, where, and what it would repeat.
 struct Blit {
     Bitmap* dest;
+    const void* destHandle;
     Bitmap* source;  // null for the operations without one
     const RasterOp* op;
     Region region;
@@ -448,6 +452,55 @@ void remember_blit(const Blit& blit) {
     }
 }
 
+// SRCCOPY of another colour bitmap onto a window's surface, whose version was
+// `surfaceVersion` before it: compares with the surface only where the source's drawing
+// history leaves a difference possible, then starts that history again from this copy.
+RECT copy_onto_surface(const Blit& blit, std::uint64_t surfaceVersion) {
+    Bitmap& surface = *blit.dest;
+    Bitmap& source = *blit.source;
+    const Region& r = blit.region;
+    const SurfaceCopy copy = {blit.destHandle, r.destX, r.destY, r.sourceX,
+                              r.sourceY,       r.count, r.rows};
+    static std::vector<ColumnSpan> columns;
+    RECT bounds = {0, 0, 0, 0};
+    if (!columns_to_compare(source, surfaceVersion, copy, &columns)) {
+        bounds = copy_changed_pixels(
+            &surface.pixels[static_cast<std::size_t>(r.destY) * surface.stride + r.destX],
+            surface.stride,
+            &source.pixels[static_cast<std::size_t>(r.sourceY) * source.stride + r.sourceX],
+            source.stride, r);
+    } else {
+        for (int j = 0; j < r.rows; ++j) {
+            const ColumnSpan span = columns[static_cast<std::size_t>(j)];
+            if (span.begin >= span.end) {
+                continue;
+            }
+            const Region row = {r.destX + span.begin - r.sourceX,
+                                r.destY + j,
+                                span.begin,
+                                r.sourceY + j,
+                                span.end - span.begin,
+                                1};
+            bounds = union_of(
+                bounds,
+                copy_changed_pixels(
+                    &surface
+                         .pixels[static_cast<std::size_t>(row.destY) * surface.stride + row.destX],
+                    surface.stride,
+                    &source.pixels[static_cast<std::size_t>(row.sourceY) * source.stride +
+                                   row.sourceX],
+                    source.stride, row));
+        }
+    }
+    history_after_copy(source, surface, copy);
+    return bounds;
+}
+
+bool copies_onto_surface(const Blit& blit) {
+    return blit.op->code == SRCCOPY && blit.dest->surface && !blit.source->mono &&
+           blit.source != blit.dest;
+}
+
 // Writes a blit with a source into its destination and notes what changed.
 void write_blit(const Blit& blit) {
     Bitmap& dest = *blit.dest;
@@ -461,13 +514,16 @@ void write_blit(const Blit& blit) {
     }
     const std::uint64_t versionBefore = dest.version++;
     RECT written = region_rect(region);
-    if (dest.mono) {
+    if (copies_onto_surface(blit)) {
+        written = copy_onto_surface(blit, versionBefore);
+    } else if (dest.mono) {
         blit_to_mono(dest, *source, region, *blit.op, blit.conversion);
     } else {
         written = blit_to_colour(dest, *source, region, *blit.op, blit.conversion);
     }
     note_changes(dest, versionBefore, written);
     remember_blit(blit);
+    drawing_written(dest);
 }
 
 // A peg with a transparent corner is drawn by a pair of blits onto colour: D AND NOT mask,
@@ -525,6 +581,21 @@ void write_masked_peg(const Blit& peg) {
     const std::uint64_t pegVersionBefore = dest.version++;
     note_changes(dest, pegVersionBefore, written);
     remember_blit(peg);
+    drawing_written(dest);
+}
+
+// Writes the blit down in the destination's drawing history; a blit of a bitmap onto itself
+// reads pixels other than those it writes, so it goes unrecorded and the history incomplete.
+void record_blit(const Blit& blit) {
+    if (blit.source == blit.dest) {
+        return;
+    }
+    const BlitInputs& in = blit.inputs;
+    record_drawing(*blit.dest, DrawKind::Blit, region_rect(blit.region), blit.op->andTerm == kZero,
+                   {static_cast<std::int64_t>(in.rop),
+                    static_cast<std::int64_t>(reinterpret_cast<std::uintptr_t>(in.source)),
+                    static_cast<std::int64_t>(in.sourceVersion), in.colours[0], in.colours[1],
+                    in.colours[2], in.destX, in.destY, in.sourceX, in.sourceY, in.count, in.rows});
 }
 
 }  // namespace
@@ -570,8 +641,11 @@ BOOL WINAPI BitBlt(HDC dest, int x, int y, int width, int height, HDC src, int s
         }
         const std::uint32_t value =
             op->xorTerm == kOnes ? (target.bitmap->mono ? 1u : 0xFFFFFFu) : 0;
+        record_drawing(*target.bitmap, DrawKind::Fill, region_rect(region), true,
+                       {region.destX, region.destY, region.count, region.rows, value});
         fill_rect(target, region.destX, region.destY, region.destX + region.count,
                   region.destY + region.rows, value);
+        drawing_written(*target.bitmap);
         return TRUE;
     }
 
@@ -581,6 +655,7 @@ BOOL WINAPI BitBlt(HDC dest, int x, int y, int width, int height, HDC src, int s
                                    pixel_of(destBitmap, destDC->bkColour) & full,
                                    colour_pixel(sourceDC->bkColour)};
     const Blit blit = {&destBitmap,
+                       destDC->bitmap,
                        source.bitmap,
                        op,
                        region,
@@ -597,12 +672,14 @@ BOOL WINAPI BitBlt(HDC dest, int x, int y, int width, int height, HDC src, int s
                         region.rows},
                        idempotent(*op) && source.bitmap != &destBitmap};
     if (completes_pending_mask(blit)) {
+        record_blit(blit);
         write_masked_peg(blit);
         return TRUE;
     }
     if (state.blitPending) {
         finish_pending_blit();
     }
+    record_blit(blit);
     if (repeats_last_blit(blit)) {
         return TRUE;
     }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -33,6 +34,8 @@ struct BlitInputs {
                sourceX == o.sourceX && sourceY == o.sourceY && count == o.count && rows == o.rows;
     }
 };
+
+struct DrawHistory;
 
 // A bitmap: 32-bit 0x00RRGGBB pixels, or one bit per pixel (1 white, 0 black, leftmost pixel
 // in the most significant bit).
@@ -63,6 +66,14 @@ struct Bitmap {
     // `version`); after any other write, the whole surface.
     RECT changed = {0, 0, 0, 0};
     std::uint64_t changedVersion = ~std::uint64_t{0};
+    // What was drawn on it since it was last copied onto a window's surface, once it has
+    // been (see gdi_history.cpp).
+    std::unique_ptr<DrawHistory> history;
+
+    Bitmap();
+    Bitmap(Bitmap&&) noexcept;
+    Bitmap& operator=(Bitmap&&) noexcept;
+    ~Bitmap();
 };
 
 struct Pen {
@@ -304,6 +315,48 @@ void fill_rect(const Target& target, std::int64_t x0, std::int64_t y0, std::int6
 // Writes `value` over rows [y0, y1) of column x, clipped to the target.
 void fill_column(const Target& target, std::int64_t x, std::int64_t y0, std::int64_t y1,
                  std::uint32_t value);
+
+// The drawing history of a bitmap that is copied onto a window's surface. Each drawing call
+// on it is written down with every input that decides its pixels; when the bitmap is copied
+// onto the same part of the same surface again, the calls that differ from those of the copy
+// before bound the pixels that may differ, and only those are compared with the surface.
+enum class DrawKind : std::int64_t { Fill = 1, Blit, Rectangle, Ellipse, Line };
+
+// Writes down a drawing call about to write into `bitmap`: its inputs, the box of pixels it
+// may write (bitmap coordinates, clipped) and whether it writes every pixel of that box
+// whatever was there. Then the call draws, then drawing_written.
+void record_drawing_on(Bitmap& bitmap, DrawKind kind, const RECT& box, bool covers,
+                       std::initializer_list<std::int64_t> inputs);
+inline void record_drawing(Bitmap& bitmap, DrawKind kind, const RECT& box, bool covers,
+                           std::initializer_list<std::int64_t> inputs) {
+    if (bitmap.history != nullptr) {
+        record_drawing_on(bitmap, kind, box, covers, inputs);
+    }
+}
+// After a recorded call wrote: any later change of `version` not followed by a record is a
+// write the history does not know, and the next copy compares every pixel.
+void drawing_written(Bitmap& bitmap);
+
+// A copy of a bitmap onto a window's surface, clipped: the surface and both corners.
+struct SurfaceCopy {
+    const void* surface;
+    int destX, destY, sourceX, sourceY, count, rows;
+    bool operator==(const SurfaceCopy& o) const {
+        return surface == o.surface && destX == o.destX && destY == o.destY &&
+               sourceX == o.sourceX && sourceY == o.sourceY && count == o.count && rows == o.rows;
+    }
+};
+// Columns [begin, end) of one row of a copy's source.
+struct ColumnSpan {
+    int begin, end;
+};
+// For each row of the copy, the columns of `source` that may differ from what the same copy
+// before left on the surface, whose version was `surfaceVersion` before this copy; false
+// when that is not known and every pixel must be compared.
+bool columns_to_compare(const Bitmap& source, std::uint64_t surfaceVersion, const SurfaceCopy& copy,
+                        std::vector<ColumnSpan>* rows);
+// After the copy: its drawing history starts again, bound to this copy.
+void history_after_copy(Bitmap& source, const Bitmap& surface, const SurfaceCopy& copy);
 
 // Mono rows: bit x of a row of bytes.
 inline std::uint32_t mono_bit(const std::uint8_t* row, int x) {

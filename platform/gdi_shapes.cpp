@@ -171,15 +171,29 @@ const EllipseShape& cached_ellipse(int w, int h) {
     return *cache.back();
 }
 
-// Stores of four pixels at a time, which the compiler turns into vector stores.
+// Stores of eight and four pixels at a time, which the compiler turns into vector stores; a
+// run of four or more ends with four pixels that may overlap those before, instead of single
+// stores.
 void fill_pixels(std::uint32_t* row, std::int32_t from, std::int32_t to, std::uint32_t value) {
-    const std::uint32_t four[4] = {value, value, value, value};
-    std::int32_t x = from;
-    for (; x + 4 <= to; x += 4) {
-        std::memcpy(row + x, four, sizeof four);
+    const std::int32_t count = to - from;
+    std::uint32_t* pixels = row + from;
+    if (count < 4) {
+        for (std::int32_t x = 0; x < count; ++x) {
+            pixels[x] = value;
+        }
+        return;
     }
-    for (; x < to; ++x) {
-        row[x] = value;
+    const std::uint32_t eight[8] = {value, value, value, value, value, value, value, value};
+    std::int32_t x = 0;
+    for (; x + 8 <= count; x += 8) {
+        std::memcpy(pixels + x, eight, sizeof eight);
+    }
+    if (x + 4 <= count) {
+        std::memcpy(pixels + x, eight, 4 * sizeof(std::uint32_t));
+        x += 4;
+    }
+    if (x < count) {
+        std::memcpy(pixels + count - 4, eight, 4 * sizeof(std::uint32_t));
     }
 }
 
@@ -232,14 +246,25 @@ const EllipseStamp& cached_stamp(const EllipseShape& shape, const Paint& paint) 
     return *cache.back();
 }
 
-// Copies of four pixels at a time, which the compiler turns into vector loads and stores.
+// Copies of eight and four pixels at a time, which the compiler turns into vector loads and
+// stores, ending as fill_pixels does.
 void copy_pixels(std::uint32_t* to, const std::uint32_t* from, std::int32_t count) {
-    std::int32_t x = 0;
-    for (; x + 4 <= count; x += 4) {
-        std::memcpy(to + x, from + x, 4 * sizeof(std::uint32_t));
+    if (count < 4) {
+        for (std::int32_t x = 0; x < count; ++x) {
+            to[x] = from[x];
+        }
+        return;
     }
-    for (; x < count; ++x) {
-        to[x] = from[x];
+    std::int32_t x = 0;
+    for (; x + 8 <= count; x += 8) {
+        std::memcpy(to + x, from + x, 8 * sizeof(std::uint32_t));
+    }
+    if (x + 4 <= count) {
+        std::memcpy(to + x, from + x, 4 * sizeof(std::uint32_t));
+        x += 4;
+    }
+    if (x < count) {
+        std::memcpy(to + count - 4, from + count - 4, 4 * sizeof(std::uint32_t));
     }
 }
 
@@ -297,6 +322,30 @@ void draw_ellipse_shape(const Target& target, const Paint& paint, const EllipseS
 struct Box {
     std::int64_t left, top, right, bottom;
 };
+
+// The part of columns [left, right) and rows [top, bottom) inside the target.
+RECT clipped_box(const Target& target, std::int64_t left, std::int64_t top, std::int64_t right,
+                 std::int64_t bottom) {
+    const auto clip = [](std::int64_t v, int low, int high) {
+        return static_cast<LONG>(std::clamp<std::int64_t>(v, low, high));
+    };
+    return RECT{clip(left, target.left, target.right), clip(top, target.top, target.bottom),
+                clip(right, target.left, target.right), clip(bottom, target.top, target.bottom)};
+}
+
+// A pen or brush as one input of a drawing record: its pixel value, or -1 for none.
+std::int64_t paint_input(bool present, std::uint32_t value) {
+    return present ? std::int64_t{value} : -1;
+}
+
+// Writes a box-shaped call (a rectangle or an ellipse) down in the bitmap's drawing history.
+void record_box_call(const Target& target, DrawKind kind, const Box& box, const Paint& paint) {
+    record_drawing(*target.bitmap, kind,
+                   clipped_box(target, box.left, box.top, box.right, box.bottom), false,
+                   {box.left, box.top, box.right, box.bottom, target.left, target.top, target.right,
+                    target.bottom, paint_input(paint.pen, paint.penValue),
+                    paint_input(paint.brush, paint.brushValue)});
+}
 
 Box box_of(const Target& target, int left, int top, int right, int bottom) {
     Box box = {std::int64_t{left} + target.originX, std::int64_t{top} + target.originY,
@@ -494,7 +543,10 @@ BOOL WINAPI Rectangle(HDC dc, int left, int top, int right, int bottom) {
     if (box.left == box.right || box.top == box.bottom) {
         return TRUE;
     }
-    draw_box(target, paint_of(*context, *target.bitmap), box.left, box.top, box.right, box.bottom);
+    const Paint paint = paint_of(*context, *target.bitmap);
+    record_box_call(target, DrawKind::Rectangle, box, paint);
+    draw_box(target, paint, box.left, box.top, box.right, box.bottom);
+    drawing_written(*target.bitmap);
     return TRUE;
 }
 
@@ -512,16 +564,15 @@ BOOL WINAPI Ellipse(HDC dc, int left, int top, int right, int bottom) {
     }
     const Box box = box_of(target, left, top, right, bottom);
     const Paint paint = paint_of(*context, *target.bitmap);
+    record_box_call(target, DrawKind::Ellipse, box, paint);
     if (w <= 2 || h <= 2) {
         draw_box(target, paint, box.left, box.top, box.right, box.bottom);
-        return TRUE;
+    } else if (box.right > target.left && box.left < target.right && box.bottom > target.top &&
+               box.top < target.bottom) {
+        const EllipseShape& shape = cached_ellipse(static_cast<int>(w), static_cast<int>(h));
+        draw_ellipse_shape(target, paint, shape, box.left, box.top);
     }
-    if (box.right <= target.left || box.left >= target.right || box.bottom <= target.top ||
-        box.top >= target.bottom) {
-        return TRUE;
-    }
-    const EllipseShape& shape = cached_ellipse(static_cast<int>(w), static_cast<int>(h));
-    draw_ellipse_shape(target, paint, shape, box.left, box.top);
+    drawing_written(*target.bitmap);
     return TRUE;
 }
 
@@ -559,6 +610,12 @@ BOOL WINAPI LineTo(HDC dc, int x, int y) {
     const std::int64_t y0 = std::int64_t{from.y} + target.originY;
     const std::int64_t x1 = std::int64_t{x} + target.originX;
     const std::int64_t y1 = std::int64_t{y} + target.originY;
+    record_drawing(
+        *target.bitmap, DrawKind::Line,
+        clipped_box(target, std::min(x0, x1), std::min(y0, y1), std::max(x0, x1) + 1,
+                    std::max(y0, y1) + 1),
+        false,
+        {x0, y0, x1, y1, target.left, target.top, target.right, target.bottom, paint.penValue});
     if (y0 == y1) {
         fill_row(target, y0, x0 < x1 ? x0 : x1 + 1, x0 < x1 ? x1 : x0 + 1, paint.penValue);
     } else if (x0 == x1) {
@@ -566,5 +623,6 @@ BOOL WINAPI LineTo(HDC dc, int x, int y) {
     } else {
         draw_sloped_line(target, paint.penValue, x0, y0, x1, y1);
     }
+    drawing_written(*target.bitmap);
     return TRUE;
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <random>
 #include <vector>
@@ -23,7 +24,9 @@ std::uint32_t Noise(int x, int y) {
     return (h ^ (h >> 15)) & 0xFFFFFF;
 }
 
-enum class CallKind { Rectangle, Ellipse, Line, Blit, Pen, Brush, Colours };
+// RandomCalls makes the first seven; a peg (its mask, then the peg) and a write through the
+// target bitmap's pixels are put in by hand.
+enum class CallKind { Rectangle, Ellipse, Line, Blit, Pen, Brush, Colours, Peg, Poke };
 
 struct Call {
     CallKind kind;
@@ -132,6 +135,19 @@ void Replay(HDC dc, const std::vector<Call>& calls, const Tools& tools, int dx, 
                 SetTextColor(dc, static_cast<COLORREF>(Noise(call.a, 7)));
                 SetBkColor(dc, static_cast<COLORREF>(Noise(call.b, 9)));
                 break;
+            case CallKind::Peg:
+                BitBlt(dc, call.a + dx, call.b + dy, 21, 19, tools.monoSource, 0, 0, 0x220326);
+                BitBlt(dc, call.a + dx, call.b + dy, 21, 19, tools.colourSource, 0, 0, SRCPAINT);
+                break;
+            case CallKind::Poke: {
+                PixelView view;
+                if (PlatformBitmapPixels(PlatformSelectedBitmap(dc), &view)) {
+                    const int x = std::clamp(call.a + dx, 0, view.width - 1);
+                    const int y = std::clamp(call.b + dy, 0, view.height - 1);
+                    view.pixels[y * view.stride + x] ^= 0x5A5A5A;
+                }
+                break;
+            }
         }
     }
 }
@@ -576,6 +592,198 @@ TEST(GdiDrawing, SlopedLinesStartAtTheirFirstPointAndLeaveOutTheLast) {
         EXPECT_EQ(position.x, line[1].x);
         EXPECT_EQ(position.y, line[1].y);
         FreeSurface(surface);
+    }
+}
+
+// A frame composed off screen and copied onto a window's surface, again and again with a
+// change between frames: after each copy the surface holds the frame where the copy reached
+// and what it held elsewhere, and reports as changed the bounds of the pixels that changed.
+TEST(GdiDrawing, FramesCopiedOntoAWindowShowEveryChange) {
+    constexpr int kWidth = 90;
+    constexpr int kHeight = 70;
+    const RECT whole = {0, 0, kWidth, kHeight};
+    // The frame's calls change for good; a write through the back buffer's pixels, a frame
+    // without the fill and a copy in part last one frame.
+    struct Frame {
+        std::vector<Call> calls;
+        bool filled = true;  // begins by filling the whole back buffer
+        RECT copied = {0, 0, kWidth, kHeight};
+    };
+    // Each changes the next frame; true when it drew on the window itself.
+    using Change = bool (*)(std::mt19937&, Frame*, const Tools&, HDC window);
+    struct NamedChange {
+        const char* what;
+        Change apply;
+    };
+    static const NamedChange kChanges[] = {
+        {"nothing", [](std::mt19937&, Frame*, const Tools&, HDC) { return false; }},
+        {"a call moved",
+         [](std::mt19937& random, Frame* frame, const Tools&, HDC) {
+             Call& call = frame->calls[random() % frame->calls.size()];
+             const int step = static_cast<int>(random() % 7) - 3;
+             call.a += step;
+             call.c += step;
+             call.b += 1;
+             call.d += 1;
+             return false;
+         }},
+        {"a call dropped",
+         [](std::mt19937& random, Frame* frame, const Tools&, HDC) {
+             frame->calls.erase(frame->calls.begin() +
+                                static_cast<long>(random() % frame->calls.size()));
+             return false;
+         }},
+        {"a call added",
+         [](std::mt19937& random, Frame* frame, const Tools&, HDC) {
+             const Call call = RandomCalls(random, 1).front();
+             frame->calls.insert(
+                 frame->calls.begin() + static_cast<long>(random() % frame->calls.size()), call);
+             return false;
+         }},
+        {"a peg added",
+         [](std::mt19937& random, Frame* frame, const Tools&, HDC) {
+             Call peg = {};
+             peg.kind = CallKind::Peg;
+             peg.a = static_cast<int>(random() % 100) - 10;
+             peg.b = static_cast<int>(random() % 80) - 10;
+             frame->calls.insert(
+                 frame->calls.begin() + static_cast<long>(random() % frame->calls.size()), peg);
+             return false;
+         }},
+        {"another pen, brush or colours",
+         [](std::mt19937& random, Frame* frame, const Tools&, HDC) {
+             for (Call& call : frame->calls) {
+                 if (call.kind == CallKind::Pen || call.kind == CallKind::Brush ||
+                     call.kind == CallKind::Colours) {
+                     call.choice += 1 + static_cast<int>(random() % 4);
+                     call.a += 1;
+                     return false;
+                 }
+             }
+             return false;
+         }},
+        {"the colour source drawn on",
+         [](std::mt19937& random, Frame*, const Tools& tools, HDC) {
+             SelectObject(tools.colourSource, GetStockObject(BLACK_BRUSH));
+             const int x = static_cast<int>(random() % 20);
+             Ellipse(tools.colourSource, x, 2, x + 6, 9);
+             return false;
+         }},
+        {"the back buffer written through its pixels",
+         [](std::mt19937& random, Frame* frame, const Tools&, HDC) {
+             Call poke = {};
+             poke.kind = CallKind::Poke;
+             poke.a = static_cast<int>(random() % kWidth);
+             poke.b = static_cast<int>(random() % kHeight);
+             frame->calls.insert(
+                 frame->calls.begin() + static_cast<long>(random() % frame->calls.size()), poke);
+             return false;
+         }},
+        {"the window drawn on",
+         [](std::mt19937& random, Frame*, const Tools&, HDC window) {
+             SelectObject(window, GetStockObject(GRAY_BRUSH));
+             const int x = static_cast<int>(random() % 80);
+             Ellipse(window, x, 5, x + 9, 14);
+             return true;
+         }},
+        {"the fill left out",
+         [](std::mt19937&, Frame* frame, const Tools&, HDC) {
+             frame->filled = false;
+             return false;
+         }},
+        {"copied in part, a peg added",
+         [](std::mt19937& random, Frame* frame, const Tools&, HDC) {
+             const int left = static_cast<int>(random() % 40);
+             const int top = static_cast<int>(random() % 30);
+             frame->copied = RECT{left, top, left + 45, top + 35};
+             Call peg = {};
+             peg.kind = CallKind::Peg;
+             peg.a = static_cast<int>(random() % 100) - 10;
+             peg.b = static_cast<int>(random() % 80) - 10;
+             frame->calls.push_back(peg);
+             return false;
+         }},
+    };
+    const auto surfacePixels = [](HBITMAP bitmap) {
+        PixelView view;
+        EXPECT_TRUE(PlatformReadBitmapPixels(bitmap, &view));
+        std::vector<std::uint32_t> pixels;
+        for (int y = 0; y < view.height; ++y) {
+            pixels.insert(pixels.end(), view.pixels + y * view.stride,
+                          view.pixels + y * view.stride + view.width);
+        }
+        return pixels;
+    };
+
+    for (std::uint32_t seed = 1; seed <= 12; ++seed) {
+        const Tools tools = MakeTools();
+        HBITMAP surface = PlatformCreateWindowSurface(kWidth, kHeight);
+        HDC window = PlatformCreateWindowDC(nullptr, surface, 0, 0, whole);
+        HDC back = CreateCompatibleDC(window);
+        HBITMAP backBitmap = CreateCompatibleBitmap(window, kWidth, kHeight);
+        HGDIOBJ original = SelectObject(back, backBitmap);
+        PlatformTakeSurfaceChanges(surface, whole);  // a new surface is changed all over
+        std::mt19937 random(seed);
+        Frame frame;
+        frame.calls = RandomCalls(random, 40);
+        for (int round = 0; round < 60; ++round) {
+            // Unchanged frames at first, so that the history of the calls has been taken.
+            const NamedChange& change =
+                round < 3 ? kChanges[0] : kChanges[random() % std::size(kChanges)];
+            SCOPED_TRACE(testing::Message()
+                         << "seed " << seed << ", frame " << round << ", " << change.what);
+            const bool drewOnWindow = change.apply(random, &frame, tools, window);
+            const std::vector<std::uint32_t> before = surfacePixels(surface);
+            if (frame.filled) {
+                ASSERT_TRUE(BitBlt(back, 0, 0, kWidth, kHeight, nullptr, 0, 0, WHITENESS));
+            }
+            Replay(back, frame.calls, tools, 0, 0);
+            const RECT& c = frame.copied;
+            ASSERT_TRUE(BitBlt(window, c.left, c.top, c.right - c.left, c.bottom - c.top, back,
+                               c.left, c.top, SRCCOPY));
+            const RECT reported = PlatformTakeSurfaceChanges(surface, whole);
+
+            const std::vector<std::uint32_t> after = surfacePixels(surface);
+            RECT changed = {kWidth, kHeight, 0, 0};
+            int failures = 0;
+            for (int y = 0; y < kHeight; ++y) {
+                for (int x = 0; x < kWidth; ++x) {
+                    const std::size_t i = static_cast<std::size_t>(y) * kWidth + x;
+                    const bool inCopy = x >= c.left && x < c.right && y >= c.top && y < c.bottom;
+                    const std::uint32_t expected = inCopy ? Pixel(backBitmap, x, y) : before[i];
+                    if (after[i] != expected && ++failures <= 3) {
+                        ADD_FAILURE() << "pixel (" << x << ", " << y << ") is " << std::hex
+                                      << after[i] << ", expected " << expected;
+                    }
+                    if (after[i] != before[i]) {
+                        changed = {std::min<LONG>(changed.left, x), std::min<LONG>(changed.top, y),
+                                   std::max<LONG>(changed.right, x + 1),
+                                   std::max<LONG>(changed.bottom, y + 1)};
+                    }
+                }
+            }
+            const RECT expected = drewOnWindow                   ? whole
+                                  : changed.left < changed.right ? changed
+                                                                 : RECT{0, 0, 0, 0};
+            EXPECT_TRUE(reported.left == expected.left && reported.top == expected.top &&
+                        reported.right == expected.right && reported.bottom == expected.bottom)
+                << "reported " << reported.left << "," << reported.top << "," << reported.right
+                << "," << reported.bottom << ", changed " << expected.left << "," << expected.top
+                << "," << expected.right << "," << expected.bottom;
+
+            frame.filled = true;
+            frame.copied = whole;
+            frame.calls.erase(
+                std::remove_if(frame.calls.begin(), frame.calls.end(),
+                               [](const Call& call) { return call.kind == CallKind::Poke; }),
+                frame.calls.end());
+        }
+        SelectObject(back, original);
+        DeleteObject(backBitmap);
+        DeleteDC(back);
+        PlatformDeleteWindowDC(window);
+        DeleteObject(surface);
+        FreeTools(tools);
     }
 }
 
