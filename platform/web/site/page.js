@@ -4,11 +4,10 @@
 // the game cannot load), and the service worker that keeps the site for offline play.
 'use strict';
 (function() {
-  // Every text this script shows, in the page's language (texts.js).
-  const texts = {};
-  for (const key of ['ended', 'playAgain', 'notLoaded', 'openedAsFile', 'programMissing']) {
-    texts[key] = VexapegTexts.text(key);
-  }
+  // The texts this script shows, in the page's language once its table has come (texts.js).
+  const say = function(write) {
+    VexapegTexts.ready.then(function() { write(VexapegTexts.text); });
+  };
   const status = document.getElementById('vx-status');
   const params = new URLSearchParams(window.location.search);
   const tick = params.get('tick');
@@ -16,8 +15,10 @@
 
   // vexapeg.js, which defines Vexapeg, runs before this script; a failed load leaves nothing.
   if (typeof Vexapeg !== 'function') {
-    status.hidden = false;
-    status.textContent = texts.programMissing;
+    say(function(text) {
+      status.hidden = false;
+      status.textContent = text('programMissing');
+    });
     return;
   }
 
@@ -57,17 +58,21 @@
       },
       vexapegEnded: function(code) {
         window.vexapegPage.ended = code;
-        status.hidden = false;
-        status.textContent = texts.ended;
-        const again = document.createElement('a');
-        again.href = window.location.href;
-        again.textContent = texts.playAgain;
-        status.appendChild(again);
+        say(function(text) {
+          status.hidden = false;
+          status.textContent = text('ended');
+          const again = document.createElement('a');
+          again.href = window.location.href;
+          again.textContent = text('playAgain');
+          status.appendChild(again);
+        });
       }
     }).catch(function(error) {
       // A page opened as a file cannot fetch its own WebAssembly in Chromium.
-      status.hidden = false;
-      status.textContent = window.location.protocol === 'file:' ? texts.openedAsFile : texts.notLoaded;
+      say(function(text) {
+        status.hidden = false;
+        status.textContent = text(window.location.protocol === 'file:' ? 'openedAsFile' : 'notLoaded');
+      });
       console.error(error);
     });
   }
