@@ -20,11 +20,19 @@ set(VEXAPEG_WEB_SPEED_OPTIONS $<$<NOT:$<CONFIG:Debug>>:-O3$<SEMICOLON>-finline-f
 include(${CMAKE_CURRENT_LIST_DIR}/win32_layer.cmake)
 
 # Called from ui/CMakeLists.txt with VEXAPEG_UI_SOURCES set: the front end's libraries and the
-# game on the browser backend as vexapeg.js and vexapeg.wasm, which platform/web puts in the
-# site.
+# game on the browser backend, which platform/web puts in the site, twice: as vexapeg.js and
+# vexapeg.wasm with the English resources alone, which a page in English loads, so that the
+# translations stay out of its first visit; and as vexapeg-languages.wasm with every language,
+# which a page in another language loads (site/page.js) with the same vexapeg.js (the site's
+# assembly checks that the two programs' JavaScript is the same).
 function(vexapeg_add_front_end)
-    vexapeg_add_front_end_on_layer(vexapeg_platform_web)
+    vexapeg_add_front_end_on_layer(vexapeg_platform_web -DVEXAPEG_ENGLISH_ONLY)
     if(TARGET vexapeg)
         set_target_properties(vexapeg PROPERTIES SUFFIX ".js")
+        add_executable(vexapeg-languages)
+        vexapeg_add_resources(vexapeg-languages ${PROJECT_SOURCE_DIR}/res/vexapeg.rc)
+        target_link_libraries(vexapeg-languages PRIVATE vexapeg_platform_web vexapeg_ui)
+        set_target_properties(vexapeg-languages PROPERTIES SUFFIX ".js"
+            RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
     endif()
 endfunction()

@@ -7,7 +7,7 @@ file(MAKE_DIRECTORY ${SITE}/icons)
 file(GLOB text_tables RELATIVE ${SOURCE} ${SOURCE}/texts-*.js)
 set(pages index.html how-to-play.html page.css page.js texts.js ${text_tables}
     manifest.webmanifest)
-set(files ${pages} vexapeg.js vexapeg.wasm)
+set(files ${pages} vexapeg.js vexapeg.wasm vexapeg-languages.wasm)
 foreach(name IN LISTS pages)
     file(COPY ${SOURCE}/${name} DESTINATION ${SITE})
 endforeach()
@@ -17,7 +17,15 @@ configure_file(${SOURCE}/page.css ${SITE}/page.css @ONLY)
 file(READ ${SITE}/page.css style)
 string(REGEX REPLACE "/\\*([^*]|\\*+[^*/])*\\*+/\n?" "" style "${style}")
 file(WRITE ${SITE}/page.css "${style}")
-file(COPY ${PROGRAM_DIR}/vexapeg.wasm DESTINATION ${SITE})
+file(COPY ${PROGRAM_DIR}/vexapeg.wasm ${PROGRAM_DIR}/vexapeg-languages.wasm DESTINATION ${SITE})
+# Both programs start from vexapeg.js: their JavaScript must be the same but for the name of
+# the WebAssembly it loads.
+file(READ ${PROGRAM_DIR}/vexapeg.js english_loader)
+file(READ ${PROGRAM_DIR}/vexapeg-languages.js languages_loader)
+string(REPLACE "vexapeg-languages.wasm" "vexapeg.wasm" languages_loader "${languages_loader}")
+if(NOT english_loader STREQUAL languages_loader)
+    message(FATAL_ERROR "vexapeg.js and vexapeg-languages.js differ: the page cannot start both")
+endif()
 # The scripts of a visit as Terser shortens them: local names, comments and spaces, which
 # Emscripten's own minifier leaves in the program's JavaScript.
 foreach(script ${PROGRAM_DIR}/vexapeg.js ${SOURCE}/page.js ${SOURCE}/texts.js ${text_tables})

@@ -43,6 +43,12 @@
   function startGame() {
     Vexapeg({
       vexapegRoot: document.getElementById('vexapeg'),
+      // A page in English loads the program with the English resources alone, any other page
+      // the one with every language (cmake/platform_web.cmake).
+      locateFile: function(path, folder) {
+        const everyLanguage = path === 'vexapeg.wasm' && VexapegTexts.lang !== 'en';
+        return folder + (everyLanguage ? 'vexapeg-languages.wasm' : path);
+      },
       preRun: [function(module) {
         if (tick !== null) module.ENV.VEXAPEG_TICK_COUNT = tick;
         // The program takes its language from the locale variables, LC_ALL first.
