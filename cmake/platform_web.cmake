@@ -24,13 +24,14 @@ include(${CMAKE_CURRENT_LIST_DIR}/win32_layer.cmake)
 # vexapeg.wasm with the English resources alone, which a page in English loads, so that the
 # translations stay out of its first visit; and as vexapeg-languages.wasm with every language,
 # which a page in another language loads (site/page.js) with the same vexapeg.js (the site's
-# assembly checks that the two programs' JavaScript is the same).
+# assembly checks that the two programs' JavaScript is the same). Both keep their pictures as
+# palette and indices (vexapeg-rc --palette), smaller to download.
 function(vexapeg_add_front_end)
-    vexapeg_add_front_end_on_layer(vexapeg_platform_web -DVEXAPEG_ENGLISH_ONLY)
+    vexapeg_add_front_end_on_layer(vexapeg_platform_web -DVEXAPEG_ENGLISH_ONLY --palette)
     if(TARGET vexapeg)
         set_target_properties(vexapeg PROPERTIES SUFFIX ".js")
         add_executable(vexapeg-languages)
-        vexapeg_add_resources(vexapeg-languages ${PROJECT_SOURCE_DIR}/res/vexapeg.rc)
+        vexapeg_add_resources(vexapeg-languages ${PROJECT_SOURCE_DIR}/res/vexapeg.rc --palette)
         target_link_libraries(vexapeg-languages PRIVATE vexapeg_platform_web vexapeg_ui)
         set_target_properties(vexapeg-languages PROPERTIES SUFFIX ".js"
             RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
