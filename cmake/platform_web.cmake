@@ -9,10 +9,12 @@ set(VEXAPEG_DEFAULT_SUBDIRS core tools platform platform/web ui bench tests/web)
 add_compile_options(-msimd128 -mbulk-memory)
 add_link_options(-mbulk-memory)
 # The program travels over the network on a first visit, so it is compiled for size, except
-# the sources that draw the frame, where nearly all of a frame's time goes (-Oz there made a
-# frame twice as slow): they add VEXAPEG_WEB_SPEED_OPTIONS (platform/CMakeLists.txt). em++
-# adds -fno-inline-functions to -Oz, which a later -O3 alone leaves in force. Optimised across
-# the whole program at the link (-flto), the code the program never calls goes too.
+# the sources that draw the frame, where nearly all of a frame's time goes: they add
+# VEXAPEG_WEB_SPEED_OPTIONS (the GDI, the painting and the window look-ups in
+# platform/CMakeLists.txt, the rows' drawing below). -Oz made a frame twice as slow on the GDI,
+# 3% slower on the others. em++ adds -fno-inline-functions to -Oz, which a later -O3 alone
+# leaves in force. Optimised across the whole program at the link (-flto), code the program
+# never calls goes too.
 add_compile_options($<$<NOT:$<CONFIG:Debug>>:-Oz$<SEMICOLON>-flto>)
 add_link_options($<$<NOT:$<CONFIG:Debug>>:-flto>)
 set(VEXAPEG_WEB_SPEED_OPTIONS $<$<NOT:$<CONFIG:Debug>>:-O3$<SEMICOLON>-finline-functions>)
@@ -27,6 +29,8 @@ include(${CMAKE_CURRENT_LIST_DIR}/win32_layer.cmake)
 # assembly checks that the two programs' JavaScript is the same). Both keep their pictures as
 # palette and indices (vexapeg-rc --palette), smaller to download.
 function(vexapeg_add_front_end)
+    set_source_files_properties(drawing.cpp board_row_window.cpp
+        PROPERTIES COMPILE_OPTIONS "${VEXAPEG_WEB_SPEED_OPTIONS}")
     vexapeg_add_front_end_on_layer(vexapeg_platform_web -DVEXAPEG_ENGLISH_ONLY --palette)
     if(TARGET vexapeg)
         set_target_properties(vexapeg PROPERTIES SUFFIX ".js")
