@@ -1,22 +1,39 @@
 #!/usr/bin/python3
 """The browser build's figures, run by hand (bench/README.md): the page's weight, raw and
-gzipped; the time from navigation to the first frame in headless Chromium on a warm browser;
-one drag move's frame in the page (composed in WebAssembly and flushed to the canvas) with the
-flush alone; and web_frame_bench natively and under node with and without ASYNCIFY.
+gzipped, of a first visit in English and in German; the time from navigation to the first
+frame in headless Chromium on a warm browser; one drag move's frame in the page (composed in
+WebAssembly and flushed to the canvas) with the flush alone; and web_frame_bench natively and under node with and without ASYNCIFY.
     bench/web_measure.py SITE_DIR NATIVE_BUILD_DIR WEB_BUILD_DIR [reloads]"""
 
 import gzip
+import html.parser
 import os
 import statistics
 import subprocess
 import sys
+import urllib.parse
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
 import browser  # noqa: E402
 
-# What a first visit loads before the game plays (the service worker fetches the rest later).
-PAGE_FILES = ["index.html", "page.css", "page.js", "vexapeg.js", "vexapeg.wasm",
-              "vexapeg-sans.woff2", "manifest.webmanifest", "icons/vexapeg-32.png"]
+
+class PageReferences(html.parser.HTMLParser):
+    """The files a page's HTML has every browser fetch as it loads: its stylesheets, preloads,
+    scripts and manifest. Which of its icons a browser takes is the browser's choice."""
+
+    FETCHED_LINKS = {"stylesheet", "preload", "manifest"}
+
+    def __init__(self):
+        super().__init__()
+        self.files = []
+
+    def handle_starttag(self, tag, attrs):
+        a = dict(attrs)
+        if tag == "script" and a.get("src"):
+            self.files.append(a["src"])
+        elif tag == "link" and a.get("href") and set(a.get("rel", "").split()) & self.FETCHED_LINKS:
+            self.files.append(a["href"])
+
 
 DRAG_SCRIPT = """
 const [moves, done] = arguments;
@@ -43,15 +60,41 @@ done({median: times[times.length >> 1], mean: times.reduce((a, b) => a + b) / mo
 """
 
 
-def page_weight(site):
+def first_visit_files(site, server, query):
+    """Each file of the site a first visit of index.html loads: every file the server was asked
+    for while a fresh browser opened the page (the service worker kept off, whose install
+    fetches the rest later) up to its first frame, and every file the page's HTML has every
+    browser fetch."""
+    with open(os.path.join(site, "index.html"), encoding="utf-8") as page:
+        references = PageReferences()
+        references.feed(page.read())
+    browser.QuietHandler.requests = []
+    b = browser.Browser()
+    try:
+        b.open(server.url("index.html?offline=no" + query))
+        b.settle()
+    finally:
+        b.close()
+    asked = [urllib.parse.urlsplit(path).path.lstrip("/") or "index.html"
+             for path in browser.QuietHandler.requests]
+    files = []
+    for name in ["index.html"] + asked + references.files:
+        name = urllib.parse.unquote(name.split("?")[0].split("#")[0])
+        if name not in files and os.path.isfile(os.path.join(site, name)):
+            files.append(name)
+    return files
+
+
+def page_weight(site, server, query="", label="English, the page's own language"):
     raw = zipped = 0
-    for name in PAGE_FILES:
+    print(f"first visit ({label}):")
+    for name in first_visit_files(site, server, query):
         data = open(os.path.join(site, name), "rb").read()
         z = len(gzip.compress(data, 9))
         raw += len(data)
         zipped += z
         print(f"  {name:24} {len(data):8} bytes raw {z:8} gzip")
-    print(f"page weight: {raw} bytes raw, {zipped} bytes gzip (-9)")
+    print(f"page weight: {raw} bytes raw, {zipped} bytes gzip (-9), {zipped / 1024:.1f} KiB")
 
 
 def first_frames(server, reloads, offline):
@@ -106,9 +149,10 @@ def main():
         sys.exit(__doc__)
     site, native, web = sys.argv[1:4]
     reloads = int(sys.argv[4]) if len(sys.argv) > 4 else 20
-    page_weight(site)
     server = browser.Server(site)
     try:
+        page_weight(site, server)
+        page_weight(site, server, "&lang=de", "German, by ?lang=de")
         first_frames(server, reloads, offline=False)
         first_frames(server, reloads, offline=True)
         drag_frames(server)

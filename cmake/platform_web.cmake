@@ -8,15 +8,36 @@ set(VEXAPEG_DEFAULT_SUBDIRS core tools platform platform/web ui bench tests/web)
 # loops vectorise, and large copies are one instruction instead of a call out to JavaScript.
 add_compile_options(-msimd128 -mbulk-memory)
 add_link_options(-mbulk-memory)
+# The program travels over the network on a first visit, so it is compiled for size, except
+# the sources that draw the frame, where nearly all of a frame's time goes: they add
+# VEXAPEG_WEB_SPEED_OPTIONS (the GDI, the painting and the window look-ups in
+# platform/CMakeLists.txt, the rows' drawing below). -Oz made a frame twice as slow on the GDI,
+# 3% slower on the others. em++ adds -fno-inline-functions to -Oz, which a later -O3 alone
+# leaves in force. Optimised across the whole program at the link (-flto), code the program
+# never calls goes too.
+add_compile_options($<$<NOT:$<CONFIG:Debug>>:-Oz$<SEMICOLON>-flto>)
+add_link_options($<$<NOT:$<CONFIG:Debug>>:-flto>)
+set(VEXAPEG_WEB_SPEED_OPTIONS $<$<NOT:$<CONFIG:Debug>>:-O3$<SEMICOLON>-finline-functions>)
 
 include(${CMAKE_CURRENT_LIST_DIR}/win32_layer.cmake)
 
 # Called from ui/CMakeLists.txt with VEXAPEG_UI_SOURCES set: the front end's libraries and the
-# game on the browser backend as vexapeg.js and vexapeg.wasm, which platform/web puts in the
-# site.
+# game on the browser backend, which platform/web puts in the site, twice: as vexapeg.js and
+# vexapeg.wasm with the English resources alone, which a page in English loads, so that the
+# translations stay out of its first visit; and as vexapeg-languages.wasm with every language,
+# which a page in another language loads (site/page.js) with the same vexapeg.js (the site's
+# assembly checks that the two programs' JavaScript is the same). Both keep their pictures as
+# palette and indices (vexapeg-rc --palette), smaller to download.
 function(vexapeg_add_front_end)
-    vexapeg_add_front_end_on_layer(vexapeg_platform_web)
+    set_source_files_properties(drawing.cpp board_row_window.cpp
+        PROPERTIES COMPILE_OPTIONS "${VEXAPEG_WEB_SPEED_OPTIONS}")
+    vexapeg_add_front_end_on_layer(vexapeg_platform_web -DVEXAPEG_ENGLISH_ONLY --palette)
     if(TARGET vexapeg)
         set_target_properties(vexapeg PROPERTIES SUFFIX ".js")
+        add_executable(vexapeg-languages)
+        vexapeg_add_resources(vexapeg-languages ${PROJECT_SOURCE_DIR}/res/vexapeg.rc --palette)
+        target_link_libraries(vexapeg-languages PRIVATE vexapeg_platform_web vexapeg_ui)
+        set_target_properties(vexapeg-languages PROPERTIES SUFFIX ".js"
+            RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
     endif()
 endfunction()

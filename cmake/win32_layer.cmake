@@ -8,7 +8,7 @@
 # compiled resources and the test driver; an object library, so that the resources' static
 # registration is linked in for certain. It needs the resource compiler (tools/rc), and so does
 # the game, vexapeg, made when the backend's library is there: the backend's main() calls
-# WinMain.
+# WinMain. Further arguments go to the resource compiler for the game's resources.
 function(vexapeg_add_front_end_on_layer backend)
     add_library(vexapeg_ui_drawing STATIC drawing.cpp)
     target_link_libraries(vexapeg_ui_drawing PUBLIC vexapeg_core vexapeg_platform)
@@ -25,7 +25,7 @@ function(vexapeg_add_front_end_on_layer backend)
 
     if(TARGET ${backend})
         add_executable(vexapeg)
-        vexapeg_add_resources(vexapeg ${PROJECT_SOURCE_DIR}/res/vexapeg.rc)
+        vexapeg_add_resources(vexapeg ${PROJECT_SOURCE_DIR}/res/vexapeg.rc ${ARGN})
         target_link_libraries(vexapeg PRIVATE ${backend} vexapeg_ui)
         set_target_properties(vexapeg PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
     endif()

@@ -818,6 +818,53 @@ TEST_F(ResourceCompiler, DecodesRowOrderBitOrderAndIconMasks) {
     EXPECT_EQ(array_values(code, "icon2_image0"), icon);
 }
 
+// The pixels of a picture that vexapeg-rc --palette wrote as palette and indices.
+std::vector<std::uint32_t> palette_pixels(const std::string& code, const std::string& name) {
+    std::vector<std::uint32_t> palette = array_values(code, name + "_palette");
+    std::vector<std::uint32_t> pixels;
+    std::size_t at = code.find("const std::uint8_t " + name + "_indices[] = {");
+    if (at == std::string::npos) {
+        return pixels;
+    }
+    std::size_t end = code.find("};", at);
+    for (at = code.find_first_of("0123456789", code.find('{', at)); at < end;
+         at = code.find_first_of("0123456789", code.find(',', at))) {
+        pixels.push_back(palette.at(std::stoul(code.substr(at, 3))));
+    }
+    return pixels;
+}
+
+TEST_F(ResourceCompiler, KeepsEveryPictureAsPaletteAndIndicesOfTheSamePixels) {
+    // The game's own pictures (the pegs, plain and numbered, and the icon's two sizes), which
+    // the browser build keeps as palette and indices: the same pixels as written plainly, and
+    // expanded before the table is registered.
+    const std::string script = std::string(VEXAPEG_RES_DIR) + "/vexapeg.rc";
+    RunResult plain = Run("", script);
+    ASSERT_EQ(plain.status, 0) << plain.output;
+    std::ifstream plainIn(dir_ / "out.cpp");
+    const std::string plainCode((std::istreambuf_iterator<char>(plainIn)),
+                                std::istreambuf_iterator<char>());
+    RunResult palette = Run("--palette", script);
+    ASSERT_EQ(palette.status, 0) << palette.output;
+    std::ifstream paletteIn(dir_ / "out.cpp");
+    const std::string paletteCode((std::istreambuf_iterator<char>(paletteIn)),
+                                  std::istreambuf_iterator<char>());
+
+    for (const char* name : {"bitmap111_pixels", "bitmap116_pixels", "bitmap120_pixels",
+                             "bitmap125_pixels", "icon117_image0", "icon117_image1"}) {
+        std::vector<std::uint32_t> pixels = array_values(plainCode, name);
+        ASSERT_FALSE(pixels.empty()) << name;
+        EXPECT_EQ(palette_pixels(paletteCode, name), pixels) << name;
+        EXPECT_NE(paletteCode.find(std::string("std::uint32_t ") + name + "[" +
+                                   std::to_string(pixels.size()) + "];"),
+                  std::string::npos)
+            << name;
+    }
+    EXPECT_NE(paletteCode.find("registered = expand_pictures() && RegisterResourceTable(&table);"),
+              std::string::npos);
+    EXPECT_EQ(plainCode.find("expand_pictures"), std::string::npos);
+}
+
 // An .ico file of `count` directory entries that all point at one 16 x 16 image.
 std::string icon_of_entries(int count) {
     std::string image = info_header(16, 32, 1, {0x000000, 0xFFFFFF});

@@ -1,13 +1,16 @@
 // Writes compiled resources as C++: one constant array per menu level, dialog and picture in
 // each language, the string table, a ResourceTable over them, and a static initialiser that
-// registers the table. The output depends only on the resources, so building twice gives the same
-// file.
+// expands the pictures kept as palette and indices and registers the table. The output depends only
+// on the resources, so building twice gives the same file.
 #include "tools/rc/emit_cpp.h"
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <set>
 #include <sstream>
+#include <vector>
 
 namespace {
 
@@ -76,12 +79,58 @@ void emit_menu_level(std::ostringstream& out, const std::vector<MenuItem>& items
     out << "};\n\n";
 }
 
-void emit_pixels(std::ostringstream& out, const std::string& name, const Image& image) {
-    out << "const std::uint32_t " << name << "[] = {";
-    for (std::size_t i = 0; i < image.pixels.size(); ++i) {
-        out << (i % 8 == 0 ? "\n    " : " ") << hex(image.pixels[i]) << ",";
+// With `expanded`, a picture of at most 256 colours goes in as its palette and a byte per
+// pixel, which expand_pictures turns into the pixels at start-up: a quarter of the program's
+// bytes, for the browser build's download. The names of those pictures go to `expanded`.
+void emit_pixels(std::ostringstream& out, const std::string& name, const Image& image,
+                 std::vector<std::string>* expanded) {
+    const std::set<std::uint32_t> colours(image.pixels.begin(), image.pixels.end());
+    if (expanded == nullptr || colours.size() > 256) {
+        out << "const std::uint32_t " << name << "[] = {";
+        for (std::size_t i = 0; i < image.pixels.size(); ++i) {
+            out << (i % 8 == 0 ? "\n    " : " ") << hex(image.pixels[i]) << ",";
+        }
+        out << "\n};\n\n";
+        return;
     }
-    out << "\n};\n\n";
+    const std::vector<std::uint32_t> palette(colours.begin(), colours.end());
+    out << "const std::uint32_t " << name << "_palette[] = {";
+    for (std::size_t i = 0; i < palette.size(); ++i) {
+        out << (i % 8 == 0 ? "\n    " : " ") << hex(palette[i]) << ",";
+    }
+    out << "\n};\n\nconst std::uint8_t " << name << "_indices[] = {";
+    for (std::size_t i = 0; i < image.pixels.size(); ++i) {
+        const auto index = std::lower_bound(palette.begin(), palette.end(), image.pixels[i]);
+        out << (i % 16 == 0 ? "\n    " : " ") << (index - palette.begin()) << ",";
+    }
+    out << "\n};\n\nstd::uint32_t " << name << "[" << image.pixels.size() << "];\n\n";
+    expanded->push_back(name);
+}
+
+// The table of pictures kept as palette and indices, and the start-up step that expands them
+// before the table is registered.
+void emit_expansion(std::ostringstream& out, const std::vector<std::string>& expanded) {
+    out << "bool expand_pictures() {\n";
+    if (!expanded.empty()) {
+        out << "    struct Expansion {\n"
+            << "        std::uint32_t* pixels;\n"
+            << "        const std::uint32_t* palette;\n"
+            << "        const std::uint8_t* indices;\n"
+            << "        std::size_t count;\n"
+            << "    };\n"
+            << "    const Expansion expansions[] = {\n";
+        for (const std::string& name : expanded) {
+            out << "        {" << name << ", " << name << "_palette, " << name
+                << "_indices, sizeof " << name << " / sizeof " << name << "[0]},\n";
+        }
+        out << "    };\n"
+            << "    for (const Expansion& e : expansions) {\n"
+            << "        for (std::size_t i = 0; i < e.count; ++i) {\n"
+            << "            e.pixels[i] = e.palette[e.indices[i]];\n"
+            << "        }\n"
+            << "    }\n";
+    }
+    out << "    return true;\n}\n\n";
 }
 
 // Names generated arrays of one resource in one language apart from its translations.
@@ -162,9 +211,10 @@ void emit_strings(std::ostringstream& out, const std::vector<StringEntry>& strin
     out << "};\n\n";
 }
 
-void emit_pictures(std::ostringstream& out, const CompiledResources& resources) {
+void emit_pictures(std::ostringstream& out, const CompiledResources& resources,
+                   std::vector<std::string>* expanded) {
     for (const Bitmap& bitmap : resources.bitmaps) {
-        emit_pixels(out, "bitmap" + std::to_string(bitmap.id) + "_pixels", bitmap.image);
+        emit_pixels(out, "bitmap" + std::to_string(bitmap.id) + "_pixels", bitmap.image, expanded);
     }
     if (!resources.bitmaps.empty()) {
         out << "const BitmapResource bitmaps[] = {\n";
@@ -177,7 +227,7 @@ void emit_pictures(std::ostringstream& out, const CompiledResources& resources) 
     for (const Icon& icon : resources.icons) {
         std::string base = "icon" + std::to_string(icon.id);
         for (std::size_t i = 0; i < icon.images.size(); ++i) {
-            emit_pixels(out, base + "_image" + std::to_string(i), icon.images[i]);
+            emit_pixels(out, base + "_image" + std::to_string(i), icon.images[i], expanded);
         }
         out << "const IconImageResource " << base << "_images[] = {\n";
         for (std::size_t i = 0; i < icon.images.size(); ++i) {
@@ -198,21 +248,27 @@ void emit_pictures(std::ostringstream& out, const CompiledResources& resources) 
 
 }  // namespace
 
-std::string EmitResourceCpp(const CompiledResources& resources, const std::string& scriptName) {
+std::string EmitResourceCpp(const CompiledResources& resources, const std::string& scriptName,
+                            bool palettePictures) {
     std::ostringstream out;
     out << "// Generated by vexapeg-rc from " << scriptName << "; edit the script, not this file.\n"
         << "#include \"platform/resources.h\"\n\n"
-        << "#include <cstdint>\n\n"
+        << (palettePictures ? "#include <cstddef>\n" : "") << "#include <cstdint>\n\n"
         << "namespace {\n\n";
     emit_menus(out, resources.menus);
     emit_dialogs(out, resources.dialogs);
     emit_strings(out, resources.strings);
-    emit_pictures(out, resources);
+    std::vector<std::string> expanded;
+    emit_pictures(out, resources, palettePictures ? &expanded : nullptr);
+    if (palettePictures) {
+        emit_expansion(out, expanded);
+    }
     out << "const ResourceTable table = {" << table_ref(resources.menus, "menus") << ", "
         << table_ref(resources.dialogs, "dialogs") << ", "
         << table_ref(resources.bitmaps, "bitmaps") << ", " << table_ref(resources.icons, "icons")
         << ", " << table_ref(resources.strings, "strings") << "};\n\n"
-        << "[[maybe_unused]] const bool registered = RegisterResourceTable(&table);\n\n"
+        << "[[maybe_unused]] const bool registered = "
+        << (palettePictures ? "expand_pictures() && " : "") << "RegisterResourceTable(&table);\n\n"
         << "}  // namespace\n";
     return out.str();
 }

@@ -18,7 +18,8 @@ namespace fs = std::filesystem;
 namespace {
 
 const char kUsage[] =
-    "usage: vexapeg-rc [-I dir]... [-D name[=value]]... -o out.cpp [-d out.d] script.rc\n";
+    "usage: vexapeg-rc [-I dir]... [-D name[=value]]... [--palette] -o out.cpp [-d out.d] "
+    "script.rc\n";
 
 struct Options {
     std::vector<std::string> includeDirs;
@@ -26,6 +27,7 @@ struct Options {
     std::string output;
     std::string depfile;
     std::string script;
+    bool palettePictures = false;  // --palette: pictures as palette and indices
 };
 
 bool parse_options(int argc, char** argv, Options* options) {
@@ -69,6 +71,8 @@ bool parse_options(int argc, char** argv, Options* options) {
             if (!value(&options->depfile)) {
                 return false;
             }
+        } else if (arg == "--palette") {
+            options->palettePictures = true;
         } else if (arg[0] == '-' || !options->script.empty()) {
             return false;
         } else {
@@ -120,7 +124,8 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    std::string code = EmitResourceCpp(resources, fs::path(options.script).filename().string());
+    std::string code = EmitResourceCpp(resources, fs::path(options.script).filename().string(),
+                                       options.palettePictures);
     if (!write_file(options.output, code)) {
         std::cerr << "vexapeg-rc: cannot write " << options.output << "\n";
         return 1;

@@ -4,11 +4,10 @@
 // the game cannot load), and the service worker that keeps the site for offline play.
 'use strict';
 (function() {
-  // Every text this script shows, in the page's language (texts.js).
-  const texts = {};
-  for (const key of ['ended', 'playAgain', 'notLoaded', 'openedAsFile', 'programMissing']) {
-    texts[key] = VexapegTexts.text(key);
-  }
+  // The texts this script shows, in the page's language once its table has come (texts.js).
+  const say = function(write) {
+    VexapegTexts.ready.then(function() { write(VexapegTexts.text); });
+  };
   const status = document.getElementById('vx-status');
   const params = new URLSearchParams(window.location.search);
   const tick = params.get('tick');
@@ -16,8 +15,10 @@
 
   // vexapeg.js, which defines Vexapeg, runs before this script; a failed load leaves nothing.
   if (typeof Vexapeg !== 'function') {
-    status.hidden = false;
-    status.textContent = texts.programMissing;
+    say(function(text) {
+      status.hidden = false;
+      status.textContent = text('programMissing');
+    });
     return;
   }
 
@@ -42,6 +43,12 @@
   function startGame() {
     Vexapeg({
       vexapegRoot: document.getElementById('vexapeg'),
+      // A page in English loads the program with the English resources alone, any other page
+      // the one with every language (cmake/platform_web.cmake).
+      locateFile: function(path, folder) {
+        const everyLanguage = path === 'vexapeg.wasm' && VexapegTexts.lang !== 'en';
+        return folder + (everyLanguage ? 'vexapeg-languages.wasm' : path);
+      },
       preRun: [function(module) {
         if (tick !== null) module.ENV.VEXAPEG_TICK_COUNT = tick;
         // The program takes its language from the locale variables, LC_ALL first.
@@ -57,17 +64,21 @@
       },
       vexapegEnded: function(code) {
         window.vexapegPage.ended = code;
-        status.hidden = false;
-        status.textContent = texts.ended;
-        const again = document.createElement('a');
-        again.href = window.location.href;
-        again.textContent = texts.playAgain;
-        status.appendChild(again);
+        say(function(text) {
+          status.hidden = false;
+          status.textContent = text('ended');
+          const again = document.createElement('a');
+          again.href = window.location.href;
+          again.textContent = text('playAgain');
+          status.appendChild(again);
+        });
       }
     }).catch(function(error) {
       // A page opened as a file cannot fetch its own WebAssembly in Chromium.
-      status.hidden = false;
-      status.textContent = window.location.protocol === 'file:' ? texts.openedAsFile : texts.notLoaded;
+      say(function(text) {
+        status.hidden = false;
+        status.textContent = text(window.location.protocol === 'file:' ? 'openedAsFile' : 'notLoaded');
+      });
       console.error(error);
     });
   }

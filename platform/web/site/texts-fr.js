@@ -1,0 +1,23 @@
+// The page's own texts in French (texts.js fetches this file when the page shows
+// French): every key of the English table and every data-text of the pages.
+'use strict';
+VexapegTexts.add('fr', {
+  'description': 'Vexapeg, un jeu de d\u00e9chiffrage de code contre l\u2019ordinateur',
+  'loading': 'Chargement du jeu\u2026',
+  'ended': 'La partie est termin\u00e9e. ',
+  'playAgain': 'Rejouer',
+  'openedAsFile': 'Le jeu n\u2019a pas pu se charger\u00a0: ouvrez-le depuis un serveur web, pas comme fichier.',
+  'notLoaded': 'Le jeu n\u2019a pas pu se charger.',
+  'programMissing': 'Le jeu n\u2019a pas pu se charger\u00a0: son programme (vexapeg.js) n\u2019est pas arriv\u00e9. Rechargez la page pour r\u00e9essayer.',
+  'help.touch': '&middot; Touchez une couleur pour la placer dans le trou suivant, touchez un pion plac\u00e9 pour le reprendre, ou faites glisser les pions du doigt. Touchez Fichier, Options ou Aide pour les menus.',
+  'help.keys': '&middot; Faites glisser les pions \u00e0 la souris, ou tapez-les\u00a0: <kbd>1</kbd> \u00e0 <kbd>6</kbd> place une couleur dans le trou suivant, <kbd>Retour arri\u00e8re</kbd> reprend la derni\u00e8re, <kbd>R</kbd> vaut \u00ab\u00a0Al\u00e9atoire\u00a0\u00bb pendant que vous placez votre code, <kbd>H</kbd> donne un indice. &middot; Menus\u00a0: <kbd>Alt</kbd>+<kbd>F</kbd> Fichier, <kbd>Alt</kbd>+<kbd>O</kbd> Options, <kbd>Alt</kbd>+<kbd>A</kbd> Aide, puis la lettre soulign\u00e9e.',
+  'help.link': 'Comment jouer',
+  'htp.title': 'Comment jouer \u00e0 Vexapeg',
+  'htp.rules': 'Un code, ce sont quatre pions dans quatre trous, chacun d\u2019une couleur diff\u00e9rente parmi six. L\u2019ordinateur et vous faites la course pour percer le code secret de l\u2019autre, sur deux plateaux \u00e0 la fois. Apr\u00e8s chaque rang\u00e9e compl\u00e8te, vous recevez un pion noir pour chaque pion de la bonne couleur dans le bon trou et un pion blanc pour chaque bonne couleur dans un mauvais trou. Le premier \u00e0 obtenir quatre noirs gagne\u00a0; apr\u00e8s dix rang\u00e9es, la partie se termine et le code de l\u2019ordinateur est r\u00e9v\u00e9l\u00e9.',
+  'htp.start': 'Avant la premi\u00e8re rang\u00e9e, placez votre propre code secret dans la rang\u00e9e en haut \u00e0 droite en y faisant glisser quatre pions, ou appuyez sur \u00ab\u00a0Al\u00e9atoire\u00a0\u00bb. Faites ensuite glisser des pions de la palette de gauche vers la rang\u00e9e active du plateau de gauche\u00a0; quand ses quatre trous sont remplis, elle est not\u00e9e, et l\u2019ordinateur tente de deviner votre code sur le plateau de droite.',
+  'htp.options': 'Options\u00a0: \u00ab\u00a0Jouer contre l\u2019ordinateur\u00a0\u00bb (d\u00e9coch\u00e9e\u00a0: votre plateau seul), \u00ab\u00a0Code al\u00e9atoire automatique\u00a0\u00bb (votre code est tir\u00e9 \u00e0 chaque nouvelle partie), \u00ab\u00a0Ordinateur expert\u00a0\u00bb (d\u00e8s la prochaine partie, l\u2019ordinateur joue la meilleure partie possible, jamais plus de cinq essais), \u00ab\u00a0Afficher les num\u00e9ros des couleurs\u00a0\u00bb (chaque pion montre le num\u00e9ro de sa couleur, la touche qui le place). Aide &gt; Indice indique combien de codes correspondent encore \u00e0 ce que vos rang\u00e9es not\u00e9es ont montr\u00e9 et propose un essai\u00a0; Aide &gt; Comment jouer explique aussi les r\u00e8gles dans le jeu.',
+  'htp.keys': 'Le clavier joue la rang\u00e9e active (celle du code pendant que vous le placez, puis votre rang\u00e9e en cours) comme la souris\u00a0: <kbd>1</kbd> \u00e0 <kbd>6</kbd> (rang\u00e9e du haut, ou pav\u00e9 num\u00e9rique avec Verr Num activ\u00e9) placent cette couleur dans le trou libre le plus \u00e0 gauche (1 rouge, 2 jaune, 3 vert, 4 cyan, 5 bleu, 6 magenta), <kbd>Retour arri\u00e8re</kbd> reprend le pion du trou rempli le plus \u00e0 droite, et <kbd>R</kbd> vaut \u00ab\u00a0Al\u00e9atoire\u00a0\u00bb pendant que vous placez votre code\u00a0; <kbd>H</kbd> demande un indice.',
+  'htp.menus': 'Sur un \u00e9cran tactile, touchez une couleur de la palette pour la placer dans le trou libre le plus \u00e0 gauche de la rang\u00e9e active, et touchez un pion de cette rang\u00e9e pour le reprendre\u00a0; un doigt ou un stylet fait aussi glisser les pions comme la souris. Les menus s\u2019ouvrent en touchant leur titre, ou avec <kbd>Alt</kbd> et la lettre soulign\u00e9e (<kbd>Alt</kbd>+<kbd>F</kbd>, <kbd>Alt</kbd>+<kbd>O</kbd>, <kbd>Alt</kbd>+<kbd>A</kbd>), puis la lettre soulign\u00e9e de la commande.',
+  'htp.privacy': 'La page ne garde rien\u00a0: ni cookies, ni parties enregistr\u00e9es. Une fois charg\u00e9e, elle fonctionne aussi hors ligne.',
+  'htp.back': 'Retour au jeu',
+});
