@@ -12,12 +12,13 @@ add_link_options(-mbulk-memory)
 # the sources that draw the frame, where nearly all of a frame's time goes: they add
 # VEXAPEG_WEB_SPEED_OPTIONS (the GDI, the painting and the window look-ups in
 # platform/CMakeLists.txt, the rows' drawing below). -Oz made a frame twice as slow on the GDI,
-# 3% slower on the others. em++ adds -fno-inline-functions to -Oz, which a later -O3 alone
-# leaves in force. Optimised across the whole program at the link (-flto), code the program
-# never calls goes too.
+# 3% slower on the others. em++ adds -fno-inline-functions to -Oz, which a later -O2 alone
+# leaves in force. -O2 rather than -O3: 0.9 KB less of a first visit, the frame as fast in
+# paired runs. Optimised across the whole program at the link (-flto), code the program never
+# calls goes too.
 add_compile_options($<$<NOT:$<CONFIG:Debug>>:-Oz$<SEMICOLON>-flto>)
 add_link_options($<$<NOT:$<CONFIG:Debug>>:-flto>)
-set(VEXAPEG_WEB_SPEED_OPTIONS $<$<NOT:$<CONFIG:Debug>>:-O3$<SEMICOLON>-finline-functions>)
+set(VEXAPEG_WEB_SPEED_OPTIONS $<$<NOT:$<CONFIG:Debug>>:-O2$<SEMICOLON>-finline-functions>)
 
 include(${CMAKE_CURRENT_LIST_DIR}/win32_layer.cmake)
 
