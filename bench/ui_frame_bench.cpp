@@ -53,19 +53,15 @@ struct FloorBuffers {
     std::vector<RowCopy> rows = RowCopies();
 };
 
-void FillAndCopy(FloorBuffers& b) {
+// The fill, the row copies when `rows`, and the copy to the screen.
+void ComposeFloor(FloorBuffers& b, bool rows) {
     std::memset(b.picture.data(), 0xFF, kBufferBytes);
-    std::memcpy(b.screen.data(), b.picture.data(), kBufferBytes);
-    benchmark::DoNotOptimize(b.screen.data());
-    benchmark::ClobberMemory();
-}
-
-void FillRowsAndCopy(FloorBuffers& b) {
-    std::memset(b.picture.data(), 0xFF, kBufferBytes);
-    for (const RowCopy& r : b.rows) {
-        for (int j = 0; j < kRowHeight; ++j) {
-            std::memcpy(&b.picture[std::size_t{kBackBufferWidth} * (r.top + j) + r.left],
-                        &b.row[std::size_t{kRowWidth} * j], sizeof(std::uint32_t) * r.width);
+    if (rows) {
+        for (const RowCopy& r : b.rows) {
+            for (int j = 0; j < kRowHeight; ++j) {
+                std::memcpy(&b.picture[std::size_t{kBackBufferWidth} * (r.top + j) + r.left],
+                            &b.row[std::size_t{kRowWidth} * j], sizeof(std::uint32_t) * r.width);
+            }
         }
     }
     std::memcpy(b.screen.data(), b.picture.data(), kBufferBytes);
@@ -81,7 +77,7 @@ double FloorSeconds() {
         for (int batch = 0; batch < 9; ++batch) {
             auto start = std::chrono::steady_clock::now();
             for (int i = 0; i < 200; ++i) {
-                FillRowsAndCopy(buffers);
+                ComposeFloor(buffers, true);
             }
             std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
             batches.push_back(took.count() / 200);
@@ -144,21 +140,20 @@ void FillBoards(bool playerRows) {
 }
 
 // The floor itself, and beneath it the fill and the last copy alone.
-void BM_FrameFloor(benchmark::State& state) {
+void TimeFloor(benchmark::State& state, bool rows) {
     FloorBuffers buffers;
     FloorRatio ratio(state);
     for (auto _ : state) {
-        FillRowsAndCopy(buffers);
+        ComposeFloor(buffers, rows);
     }
+}
+void BM_FrameFloor(benchmark::State& state) {
+    TimeFloor(state, true);
 }
 BENCHMARK(BM_FrameFloor);
 
 void BM_FillCopyOnly(benchmark::State& state) {
-    FloorBuffers buffers;
-    FloorRatio ratio(state);
-    for (auto _ : state) {
-        FillAndCopy(buffers);
-    }
+    TimeFloor(state, false);
 }
 BENCHMARK(BM_FillCopyOnly);
 

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "platform/gdi_internal.h"
+#include "platform/rect_math.h"
 
 namespace gdi {
 namespace {
@@ -394,18 +395,6 @@ RECT blit_to_colour(Bitmap& dest, Bitmap& source, const Region& r, const RasterO
     return region_rect(r);
 }
 
-// The smallest rectangle holding both; an empty one (left >= right) adds nothing.
-RECT union_of(const RECT& a, const RECT& b) {
-    if (a.left >= a.right) {
-        return b;
-    }
-    if (b.left >= b.right) {
-        return a;
-    }
-    return RECT{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
-                std::max(a.bottom, b.bottom)};
-}
-
 // Adds a blit's changed pixels to those of the bitmap since the window system last took them;
 // a bitmap written some other way since then stays changed all over.
 void note_changes(Bitmap& dest, std::uint64_t versionBefore, const RECT& written) {
@@ -413,7 +402,7 @@ void note_changes(Bitmap& dest, std::uint64_t versionBefore, const RECT& written
         return;
     }
     dest.changedVersion = dest.version;
-    dest.changed = union_of(dest.changed, written);
+    dest.changed = rect_math::rect_union(dest.changed, written);
 }
 
 void blit_to_mono(Bitmap& dest, const Bitmap& source, const Region& r, const RasterOp& op,
@@ -481,7 +470,7 @@ RECT copy_onto_surface(const Blit& blit, std::uint64_t surfaceVersion) {
                                 r.sourceY + j,
                                 span.end - span.begin,
                                 1};
-            bounds = union_of(
+            bounds = rect_math::rect_union(
                 bounds,
                 copy_changed_pixels(
                     &surface

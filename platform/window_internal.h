@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/rect_math.h"
 
 struct DialogResource;
 
@@ -213,9 +214,9 @@ HMENU root_menu(HMENU menu);
 
 // Rectangles, and coordinates that stop at the ends of LONG's range rather than wrap.
 LONG saturate_coordinate(long long value);
-bool rect_empty(const RECT& r);
-RECT rect_intersect(const RECT& a, const RECT& b);
-RECT rect_union(const RECT& a, const RECT& b);
+using rect_math::rect_empty;
+using rect_math::rect_intersect;
+using rect_math::rect_union;
 RECT rect_offset(const RECT& r, int dx, int dy);
 bool rect_contains(const RECT& r, int x, int y);
 RECT rect_at(int x, int y, int width, int height);  // far edges saturate too

@@ -222,27 +222,6 @@ void collect_garbage() {
     }
 }
 
-bool rect_empty(const RECT& r) {
-    return r.right <= r.left || r.bottom <= r.top;
-}
-
-RECT rect_intersect(const RECT& a, const RECT& b) {
-    RECT r = {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-              std::min(a.bottom, b.bottom)};
-    return rect_empty(r) ? RECT{0, 0, 0, 0} : r;
-}
-
-RECT rect_union(const RECT& a, const RECT& b) {
-    if (rect_empty(a)) {
-        return b;
-    }
-    if (rect_empty(b)) {
-        return a;
-    }
-    return RECT{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
-                std::max(a.bottom, b.bottom)};
-}
-
 LONG saturate_coordinate(long long value) {
     return static_cast<LONG>(std::clamp<long long>(value, INT_MIN, INT_MAX));
 }

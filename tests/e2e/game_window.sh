@@ -1,6 +1,6 @@
 # shellcheck shell=bash
 # The game's window for the end-to-end scripts, which source this file: wait_for_window finds a
-# program's window once it shows, exit_from_menu ends the game with File > Exit and checks its
+# program's window once it shows, wait_for_window_gone waits until none shows, exit_from_menu ends the game with File > Exit and checks its
 # exit status. Both talk to the X display in DISPLAY; a caller may set it for one call only.
 
 # wait_for_window PATTERN PID SECONDS: prints the id of the first visible window whose title
@@ -22,6 +22,17 @@ wait_for_window() {
     done
     echo "no window '$pattern' within $seconds s" >&2
     return 1
+}
+
+# wait_for_window_gone PATTERN SECONDS: succeeds once no visible window's title matches
+# PATTERN, looking every 0.1 s; fails when one still does after SECONDS.
+wait_for_window_gone() {
+    local pattern=$1 seconds=$2
+    for _ in $(seq $((seconds * 10))); do
+        xdotool search --onlyvisible --name "$pattern" >/dev/null 2>&1 || return 0
+        sleep 0.1
+    done
+    ! xdotool search --onlyvisible --name "$pattern" >/dev/null 2>&1
 }
 
 # exit_from_menu WINDOW PID SECONDS: File > Exit through the menu's mnemonics (Alt+F, X; there

@@ -6,6 +6,7 @@
 #include "platform/resources.h"
 #include "platform/test_driver.h"
 #include "res/resource.h"
+#include "tests/support/game_languages.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -209,21 +210,6 @@ TEST(ResourceLanguage, MessageBoxesSpeakTheThreadsLanguage) {
 
 #if defined(VEXAPEG_RC_COMPILER)  // the game's resources are linked in
 
-struct Language {
-    const char* name;
-    LANGID id;
-};
-
-const Language kLanguages[] = {
-    {"English", kEnglish},
-    {"German", MAKELANGID(LANG_GERMAN, SUBLANG_NEUTRAL)},
-    {"French", MAKELANGID(LANG_FRENCH, SUBLANG_NEUTRAL)},
-    {"Spanish", MAKELANGID(LANG_SPANISH, SUBLANG_NEUTRAL)},
-    {"Italian", MAKELANGID(LANG_ITALIAN, SUBLANG_NEUTRAL)},
-    {"Portuguese", MAKELANGID(LANG_PORTUGUESE, SUBLANG_NEUTRAL)},
-    {"Dutch", MAKELANGID(LANG_DUTCH, SUBLANG_NEUTRAL)},
-};
-
 // Serves the resources in one language for the length of a scope.
 class InLanguage {
 public:
@@ -268,7 +254,7 @@ void ExpectUniqueMnemonics(const MenuItemResource* items, int count, const std::
 TEST(GameLanguages, EveryLanguageHasTheWholeMenuWithUniqueMnemonics) {
     const MenuResource* english = FindMenuResource(IDR_MAIN_MENU);
     ASSERT_NE(english, nullptr);
-    for (const Language& language : kLanguages) {
+    for (const GameLanguage& language : kGameLanguages) {
         SCOPED_TRACE(language.name);
         InLanguage in(language.id);
         const MenuResource* menu = FindMenuResource(IDR_MAIN_MENU);
@@ -295,7 +281,7 @@ TEST(GameLanguages, EveryLanguageHasBothDialogsWithTheEnglishControls) {
     for (int id : {IDD_ABOUT, IDD_HOW_TO_PLAY}) {
         const DialogResource* english = FindDialogResource(id);
         ASSERT_NE(english, nullptr);
-        for (const Language& language : kLanguages) {
+        for (const GameLanguage& language : kGameLanguages) {
             SCOPED_TRACE(std::string(language.name) + ", dialog " + std::to_string(id));
             InLanguage in(language.id);
             const DialogResource* dialog = FindDialogResource(id);
@@ -320,7 +306,7 @@ TEST(GameLanguages, EveryLanguageHasBothDialogsWithTheEnglishControls) {
 }
 
 TEST(GameLanguages, EveryLanguageHasEveryStringWithTheSameFormatting) {
-    for (const Language& language : kLanguages) {
+    for (const GameLanguage& language : kGameLanguages) {
         SCOPED_TRACE(language.name);
         InLanguage in(language.id);
         for (UINT id : kStringIds) {

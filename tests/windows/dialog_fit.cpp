@@ -11,24 +11,10 @@
 #include <initializer_list>
 
 #include "resource.h"
+#include "tests/support/game_languages.h"
 #include "ui/layout.h"
 
 namespace {
-
-struct Language {
-    const char* name;
-    LANGID id;
-};
-
-const Language kLanguages[] = {
-    {"English", MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US)},
-    {"German", MAKELANGID(LANG_GERMAN, SUBLANG_NEUTRAL)},
-    {"French", MAKELANGID(LANG_FRENCH, SUBLANG_NEUTRAL)},
-    {"Spanish", MAKELANGID(LANG_SPANISH, SUBLANG_NEUTRAL)},
-    {"Italian", MAKELANGID(LANG_ITALIAN, SUBLANG_NEUTRAL)},
-    {"Portuguese", MAKELANGID(LANG_PORTUGUESE, SUBLANG_NEUTRAL)},
-    {"Dutch", MAKELANGID(LANG_DUTCH, SUBLANG_NEUTRAL)},
-};
 
 struct Check {
     const char* language;
@@ -91,7 +77,7 @@ int LoadStringInLanguage(HINSTANCE module, UINT id, LANGID language, WCHAR* out,
 }
 
 // The Random caption in the system font, with room for the button's edges on both sides.
-int CheckRandomCaption(HINSTANCE module, const Language& language) {
+int CheckRandomCaption(HINSTANCE module, const GameLanguage& language) {
     WCHAR caption[64];
     const int length = LoadStringInLanguage(module, IDS_RANDOM, language.id, caption, 64);
     HDC dc = GetDC(nullptr);
@@ -116,7 +102,7 @@ int CheckRandomCaption(HINSTANCE module, const Language& language) {
 int main() {
     HINSTANCE module = GetModuleHandleA(nullptr);
     int failures = 0;
-    for (const Language& language : kLanguages) {
+    for (const GameLanguage& language : kGameLanguages) {
         failures += CheckRandomCaption(module, language);
         for (int id : {IDD_ABOUT, IDD_HOW_TO_PLAY}) {
             HRSRC found = FindResourceExA(module, MAKEINTRESOURCEA(5), MAKEINTRESOURCEA(id),
@@ -143,6 +129,6 @@ int main() {
         }
     }
     std::printf("dialog texts and Random captions: %d that do not fit in %d languages\n", failures,
-                static_cast<int>(sizeof kLanguages / sizeof kLanguages[0]));
+                static_cast<int>(sizeof kGameLanguages / sizeof kGameLanguages[0]));
     return failures == 0 ? 0 : 1;
 }

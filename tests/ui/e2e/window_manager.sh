@@ -108,12 +108,7 @@ for dialog in "How To Play:h" "About:a"; do
     fi
     xdotool windowactivate --sync "$box" 2>/dev/null || true
     xdotool key Return
-    for _ in $(seq 50); do
-        xdotool search --onlyvisible --name "$title" >/dev/null 2>&1 || break
-        sleep 0.1
-    done
-    ! xdotool search --onlyvisible --name "$title" >/dev/null 2>&1 ||
-        fail "$title dialog did not close on Enter"
+    wait_for_window_gone "$title" 5 || fail "$title dialog did not close on Enter"
     echo "$title dialog: minimising it left both windows shown"
 done
 
@@ -129,12 +124,7 @@ for dialog in "How To Play:h:Escape" "About:a:alt+F4" "How To Play:h:alt+F4" "Ab
     box=$(wait_for_window "$title" "$game_pid" 10) || fail "no $title dialog"
     xdotool windowactivate --sync "$box" 2>/dev/null || true
     xdotool key "$closing"
-    for _ in $(seq 50); do
-        xdotool search --onlyvisible --name "$title" >/dev/null 2>&1 || break
-        sleep 0.1
-    done
-    ! xdotool search --onlyvisible --name "$title" >/dev/null 2>&1 ||
-        fail "$title dialog did not close on $closing"
+    wait_for_window_gone "$title" 5 || fail "$title dialog did not close on $closing"
     echo "$title dialog: closed by $closing"
 done
 

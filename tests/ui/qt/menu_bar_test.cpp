@@ -14,7 +14,7 @@
 #include "platform/backend.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/test_driver.h"
-#include "tests/support/qt_window_test.h"
+#include "tests/ui/qt/qt_game_test.h"
 #include "ui/main_window.h"
 
 namespace {
@@ -33,17 +33,8 @@ QAction* FindAction(QMenuBar* bar, const QString& text, QMenu** popup) {
     return nullptr;
 }
 
-class GameMenuBarTest : public QtWindowTest {
+class GameMenuBarTest : public QtGameTest {
 protected:
-    void SetUp() override {
-        QtWindowTest::SetUp();
-        TestSetTickCount(4242);
-        ASSERT_TRUE(RegisterWindowClasses(PlatformModuleHandle()));
-        main_ = CreateMainWindow(PlatformModuleHandle());
-        ASSERT_NE(main_, nullptr);
-        ASSERT_TRUE(ShowMain());
-    }
-
     // Opens the item's popup and clicks the item in it.
     void Click(const QString& text) {
         QMenu* popup = nullptr;

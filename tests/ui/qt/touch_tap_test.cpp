@@ -13,21 +13,19 @@
 #include "platform/backend.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/test_driver.h"
-#include "tests/support/qt_window_test.h"
+#include "tests/ui/qt/qt_game_test.h"
 #include "ui/layout.h"
 #include "ui/main_window.h"
 
 namespace {
 
-class TouchTapTest : public QtWindowTest {
+class TouchTapTest : public QtGameTest {
 protected:
     void SetUp() override {
-        QtWindowTest::SetUp();
-        TestSetTickCount(4242);
-        ASSERT_TRUE(RegisterWindowClasses(PlatformModuleHandle()));
-        main_ = CreateMainWindow(PlatformModuleHandle());
-        ASSERT_NE(main_, nullptr);
-        ASSERT_TRUE(ShowMain());
+        QtGameTest::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
         client_ = QtClientWidget(main_);
         ASSERT_NE(client_, nullptr);
     }
