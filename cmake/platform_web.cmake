@@ -8,6 +8,10 @@ set(VEXAPEG_DEFAULT_SUBDIRS core tools platform platform/web ui bench tests/web)
 # loops vectorise, and large copies are one instruction instead of a call out to JavaScript.
 add_compile_options(-msimd128 -mbulk-memory)
 add_link_options(-mbulk-memory)
+# No code of the program throws or catches: without exceptions the C++ library is linked in its
+# build that aborts where it would throw, and the page's JavaScript carries no code to throw.
+add_compile_options(-fno-exceptions)
+add_link_options(-fno-exceptions)
 # The program travels over the network on a first visit, so it is compiled for size, except
 # the sources that draw the frame, where nearly all of a frame's time goes: they add
 # VEXAPEG_WEB_SPEED_OPTIONS (the GDI, the painting and the window look-ups in

@@ -273,12 +273,10 @@ bool clip_blit(const Target& target, const Target* source, int x, int y, int wid
     return true;
 }
 
-// Whether 16 pixels are equal: one pass with no early exit over 128-bit lanes (SSE2 here,
-// WebAssembly SIMD in the browser build). Written with vector types because the compiler
-// unrolls a plain loop of 32-bit words fully and then leaves it scalar.
+// Whether 16 pixels are equal: one pass with no early exit over 128-bit lanes. Written with
+// vector types because the compiler unrolls a plain loop of 32-bit words fully and then
+// leaves it scalar.
 constexpr int kSameBlock = 16;
-using PixelLanes = std::uint64_t __attribute__((vector_size(16)));
-constexpr int kPixelsPerLane = sizeof(PixelLanes) / sizeof(std::uint32_t);
 bool same_block(const std::uint32_t* a, const std::uint32_t* b) {
     PixelLanes difference = {0, 0};
     for (int k = 0; k < kSameBlock; k += kPixelsPerLane) {

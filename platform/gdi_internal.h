@@ -18,6 +18,11 @@ namespace gdi {
 
 enum class Kind : unsigned { DeviceContext = 1, Bitmap = 2, Pen = 3, Brush = 4 };
 
+// Four pixels in one 128-bit vector (SSE2 here, WebAssembly SIMD in the browser build). Pixel
+// loops use it where the compiler would otherwise leave them a word at a time.
+using PixelLanes = std::uint64_t __attribute__((vector_size(16)));
+constexpr int kPixelsPerLane = sizeof(PixelLanes) / sizeof(std::uint32_t);
+
 // What decides a blit's result besides the destination's pixels: the operation, the source
 // bitmap as it was, the colours of the conversion and the clipped rectangle on both sides.
 struct BlitInputs {

@@ -171,29 +171,31 @@ const EllipseShape& cached_ellipse(int w, int h) {
     return *cache.back();
 }
 
-// Stores of eight and four pixels at a time, which the compiler turns into vector stores; a
-// run of four or more ends with four pixels that may overlap those before, instead of single
-// stores.
+// Stores of four pixels at a time from a vector register, two to a step; a run of four or
+// more ends with four pixels that may overlap those before, instead of single stores. Stored
+// from an array, the WebAssembly build kept them a word at a time, three times slower.
 void fill_pixels(std::uint32_t* row, std::int32_t from, std::int32_t to, std::uint32_t value) {
     const std::int32_t count = to - from;
     std::uint32_t* pixels = row + from;
-    if (count < 4) {
+    if (count < kPixelsPerLane) {
         for (std::int32_t x = 0; x < count; ++x) {
             pixels[x] = value;
         }
         return;
     }
-    const std::uint32_t eight[8] = {value, value, value, value, value, value, value, value};
+    const std::uint64_t pair = (std::uint64_t{value} << 32) | value;
+    const PixelLanes four = {pair, pair};
     std::int32_t x = 0;
-    for (; x + 8 <= count; x += 8) {
-        std::memcpy(pixels + x, eight, sizeof eight);
+    for (; x + 2 * kPixelsPerLane <= count; x += 2 * kPixelsPerLane) {
+        std::memcpy(pixels + x, &four, sizeof four);
+        std::memcpy(pixels + x + kPixelsPerLane, &four, sizeof four);
     }
-    if (x + 4 <= count) {
-        std::memcpy(pixels + x, eight, 4 * sizeof(std::uint32_t));
-        x += 4;
+    if (x + kPixelsPerLane <= count) {
+        std::memcpy(pixels + x, &four, sizeof four);
+        x += kPixelsPerLane;
     }
     if (x < count) {
-        std::memcpy(pixels + count - 4, eight, 4 * sizeof(std::uint32_t));
+        std::memcpy(pixels + count - kPixelsPerLane, &four, sizeof four);
     }
 }
 

@@ -40,21 +40,25 @@ foreach(script ${PROGRAM_DIR}/vexapeg.js ${SOURCE}/page.js ${SOURCE}/texts.js ${
         message(FATAL_ERROR "Shortening ${name} failed: ${errors}")
     endif()
 endforeach()
+# The page's icons and the manifest's install icons, made small for the network: the service
+# worker fetches them all on a first visit, and hosts seldom compress pictures.
+set(icons)
 foreach(size 16 32 48 64 128 256)
-    configure_file(${ICONS}/${size}x${size}/apps/org.vexapeg.Vexapeg.png
-        ${SITE}/icons/vexapeg-${size}.png COPYONLY)
-    list(APPEND files icons/vexapeg-${size}.png)
+    list(APPEND icons ${ICONS}/${size}x${size}/apps/org.vexapeg.Vexapeg.png vexapeg-${size})
 endforeach()
-# The install icons of the manifest, deflated for the network.
 foreach(name vexapeg-192 vexapeg-512 vexapeg-maskable)
+    list(APPEND icons ${WEB_ICONS}/${name}.png ${name})
+endforeach()
+while(icons)
+    list(POP_FRONT icons picture name)
     execute_process(
-        COMMAND ${PYTHON} ${RECOMPRESS} ${WEB_ICONS}/${name}.png ${SITE}/icons/${name}.png
+        COMMAND ${PYTHON} ${RECOMPRESS} ${picture} ${SITE}/icons/${name}.png
         RESULT_VARIABLE status ERROR_VARIABLE errors)
     if(NOT status EQUAL 0)
-        message(FATAL_ERROR "Deflating ${name}.png failed: ${errors}")
+        message(FATAL_ERROR "Making ${name}.png small failed: ${errors}")
     endif()
     list(APPEND files icons/${name}.png)
-endforeach()
+endwhile()
 # Of code page 1252, the program's (Latin-1 and the signs of 0x80 .. 0x9F), and the check mark,
 # the characters that a text of the program or the page holds (font_characters.py).
 file(GLOB font_texts ${ROOT}/res/vexapeg.rc ${ROOT}/res/languages/*.rc ${ROOT}/core/*.cpp

@@ -11,6 +11,10 @@ import struct
 import sys
 import zlib
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(
+    os.path.abspath(__file__)))), "platform", "web"))
+from recompress_png import unfilter  # noqa: E402  (the site's PNG tool: one row filter decoder)
+
 WHITE = (255, 255, 255)
 BLACK = (0, 0, 0)
 GREY = (128, 128, 128)
@@ -91,36 +95,16 @@ def read_png(path):
         line = data[y * (stride + 1) + 1:(y + 1) * (stride + 1)]
         if kind:
             line = bytearray(line)
-            unfilter(kind, line, previous, channels)
+            try:
+                unfilter(kind, line, previous, channels)
+            except ValueError as error:
+                sys.exit(f"{path}: {error}")
         rows.append(line)
         previous = line
     pixels = b"".join(rows)
     if channels == 4:
         pixels = b"".join(pixels[i:i + 3] for i in range(0, len(pixels), 4))
     return Picture(width, height, pixels)
-
-
-def unfilter(kind, line, previous, bpp):
-    """Undoes one scanline's PNG filter in place."""
-    if kind == 0:
-        return
-    for i in range(len(line)):
-        left = line[i - bpp] if i >= bpp else 0
-        up = previous[i]
-        if kind == 1:
-            line[i] = (line[i] + left) & 0xFF
-        elif kind == 2:
-            line[i] = (line[i] + up) & 0xFF
-        elif kind == 3:
-            line[i] = (line[i] + (left + up) // 2) & 0xFF
-        elif kind == 4:
-            corner = previous[i - bpp] if i >= bpp else 0
-            p = left + up - corner
-            pa, pb, pc = abs(p - left), abs(p - up), abs(p - corner)
-            pred = left if pa <= pb and pa <= pc else up if pb <= pc else corner
-            line[i] = (line[i] + pred) & 0xFF
-        else:
-            sys.exit(f"unknown PNG filter {kind}")
 
 
 def write_png(path, picture):
