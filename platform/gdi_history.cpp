@@ -30,7 +30,8 @@ struct DrawRecord {
 
     // Every word compared without an early exit, which the compiler keeps in registers
     // instead of calling memcmp.
-    bool same_call(DrawKind k, const std::int64_t* in, std::size_t count) const {
+    VEXAPEG_GDI_HOT_INLINE bool same_call(DrawKind k, const std::int64_t* in,
+                                          std::size_t count) const {
         std::int64_t difference = 0;
         for (std::size_t i = 0; i < count; ++i) {
             difference |= inputs[i] ^ in[i];

@@ -14,6 +14,16 @@
 
 #include "platform/gdi_bridge.h"
 
+// The look-ups every drawing call makes. The browser build's link keeps one copy of an
+// inline function, possibly from a file compiled for size, which the drawing calls would then
+// call: there they are inlined everywhere (3% of a frame). The native compiler inlines them
+// where it pays, and forced everywhere they made a frame 2% slower.
+#ifdef __EMSCRIPTEN__
+#define VEXAPEG_GDI_HOT_INLINE [[gnu::always_inline]] inline
+#else
+#define VEXAPEG_GDI_HOT_INLINE inline
+#endif
+
 namespace gdi {
 
 enum class Kind : unsigned { DeviceContext = 1, Bitmap = 2, Pen = 3, Brush = 4 };
@@ -136,7 +146,7 @@ public:
         return encode(index, slot.generation);
     }
 
-    T* find(const void* handle) {
+    VEXAPEG_GDI_HOT_INLINE T* find(const void* handle) {
         const auto bits = reinterpret_cast<std::uintptr_t>(handle);
         if (((bits >> kKindShift) & 0xF) != static_cast<unsigned>(kind_)) {
             return nullptr;
@@ -269,7 +279,7 @@ struct Target {
 // The target of a DC; the shared 1 x 1 bitmap of fresh memory DCs only when `allowStock`.
 // Its caller found the DC already, so a put-off blit was written then or is BitBlt's to
 // complete.
-inline bool target_of(const DeviceContext& dc, bool allowStock, Target* target) {
+VEXAPEG_GDI_HOT_INLINE bool target_of(const DeviceContext& dc, bool allowStock, Target* target) {
     Bitmap* bitmap = gdi_state().bitmaps.find(dc.bitmap);
     if (bitmap == nullptr || (bitmap->stock && !allowStock)) {
         return false;
@@ -285,12 +295,12 @@ inline bool target_of(const DeviceContext& dc, bool allowStock, Target* target) 
 }
 // False when the DC has nothing to draw on (the screen DC, the shared 1 x 1 bitmap of a fresh
 // memory DC, a deleted surface) or the writable rectangle is empty.
-inline bool draw_target(const DeviceContext& dc, Target* target) {
+VEXAPEG_GDI_HOT_INLINE bool draw_target(const DeviceContext& dc, Target* target) {
     return target_of(dc, false, target);
 }
 // The rectangle of a DC's bitmap that can be read: as draw_target gives it, but also for the
 // shared 1 x 1 bitmap; false when there is no bitmap to read.
-inline bool source_target(const DeviceContext& dc, Target* target) {
+VEXAPEG_GDI_HOT_INLINE bool source_target(const DeviceContext& dc, Target* target) {
     return target_of(dc, true, target);
 }
 

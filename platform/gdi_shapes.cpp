@@ -171,31 +171,35 @@ const EllipseShape& cached_ellipse(int w, int h) {
     return *cache.back();
 }
 
-// Stores of four pixels at a time from a vector register, two to a step; a run of four or
-// more ends with four pixels that may overlap those before, instead of single stores. Stored
-// from an array, the WebAssembly build kept them a word at a time, three times slower.
+// Stores of eight and four pixels at a time, which the compiler turns into vector stores; a
+// run of four or more ends with four pixels that may overlap those before, instead of single
+// stores. The browser build's compiler stores an array of pixels a word at a time, three
+// times slower, so there the eight are held as two vectors; natively the array was faster.
 void fill_pixels(std::uint32_t* row, std::int32_t from, std::int32_t to, std::uint32_t value) {
     const std::int32_t count = to - from;
     std::uint32_t* pixels = row + from;
-    if (count < kPixelsPerLane) {
+    if (count < 4) {
         for (std::int32_t x = 0; x < count; ++x) {
             pixels[x] = value;
         }
         return;
     }
+#ifdef __EMSCRIPTEN__
     const std::uint64_t pair = (std::uint64_t{value} << 32) | value;
-    const PixelLanes four = {pair, pair};
+    const PixelLanes eight[2] = {{pair, pair}, {pair, pair}};
+#else
+    const std::uint32_t eight[8] = {value, value, value, value, value, value, value, value};
+#endif
     std::int32_t x = 0;
-    for (; x + 2 * kPixelsPerLane <= count; x += 2 * kPixelsPerLane) {
-        std::memcpy(pixels + x, &four, sizeof four);
-        std::memcpy(pixels + x + kPixelsPerLane, &four, sizeof four);
+    for (; x + 8 <= count; x += 8) {
+        std::memcpy(pixels + x, eight, sizeof eight);
     }
-    if (x + kPixelsPerLane <= count) {
-        std::memcpy(pixels + x, &four, sizeof four);
-        x += kPixelsPerLane;
+    if (x + 4 <= count) {
+        std::memcpy(pixels + x, eight, 4 * sizeof(std::uint32_t));
+        x += 4;
     }
     if (x < count) {
-        std::memcpy(pixels + count - kPixelsPerLane, &four, sizeof four);
+        std::memcpy(pixels + count - 4, eight, 4 * sizeof(std::uint32_t));
     }
 }
 
@@ -466,8 +470,9 @@ void fill_run(std::uint32_t* pixels, std::size_t count, std::uint32_t value) {
     }
 }
 
-// Colour rectangles fill their first row and copy it down, which stays fast without the
-// compiler's vectoriser; rectangles of whole rows are one run.
+// Colour rectangles fill their first row and copy it down, which the C library's copy does
+// with the widest vectors; rectangles of whole rows are one run. In the browser build a copy
+// is a call out of the program per row, and filling every row was 1.5% of a frame faster.
 void fill_rect(const Target& target, std::int64_t x0, std::int64_t y0, std::int64_t x1,
                std::int64_t y1, std::uint32_t value) {
     const int left = static_cast<int>(std::max<std::int64_t>(x0, target.left));
@@ -491,6 +496,11 @@ void fill_rect(const Target& target, std::int64_t x0, std::int64_t y0, std::int6
         fill_run(first, static_cast<std::size_t>(right) * (bottom - top), value);
         return;
     }
+#ifdef __EMSCRIPTEN__
+    for (int y = top; y < bottom; ++y, first += bitmap.stride) {
+        fill_pixels(first, 0, right - left, value);
+    }
+#else
     fill_pixels(first, 0, right - left, value);
     const std::size_t bytes = sizeof(std::uint32_t) * (right - left);
     std::uint32_t* row = first;
@@ -498,6 +508,7 @@ void fill_rect(const Target& target, std::int64_t x0, std::int64_t y0, std::int6
         row += bitmap.stride;
         std::memcpy(row, first, bytes);
     }
+#endif
 }
 
 void fill_column(const Target& target, std::int64_t x, std::int64_t y0, std::int64_t y1,
