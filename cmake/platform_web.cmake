@@ -6,7 +6,9 @@ set(VEXAPEG_DEFAULT_SUBDIRS core tools platform platform/web ui bench tests/web)
 
 # WebAssembly SIMD and bulk memory, which every browser of the last years runs: the pixel
 # loops vectorise, and large copies are one instruction instead of a call out to JavaScript.
-add_compile_options(-msimd128 -mbulk-memory)
+# Sign extension and saturating float-to-int conversions, older than SIMD in every browser,
+# are single instructions instead of short sequences (smaller, about 1% of a frame faster).
+add_compile_options(-msimd128 -mbulk-memory -msign-ext -mnontrapping-fptoint)
 add_link_options(-mbulk-memory)
 # No code of the program throws or catches: without exceptions the C++ library is linked in its
 # build that aborts where it would throw, and the page's JavaScript carries no code to throw.
