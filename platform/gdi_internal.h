@@ -14,10 +14,11 @@
 
 #include "platform/gdi_bridge.h"
 
-// The look-ups every drawing call makes. The browser build's link keeps one copy of an
-// inline function, possibly from a file compiled for size, which the drawing calls would then
-// call: there they are inlined everywhere (3% of a frame). The native compiler inlines them
-// where it pays, and forced everywhere they made a frame 2% slower.
+// For the small functions every drawing call goes through (the object and target look-ups,
+// the drawing history's record compare). The browser build's link keeps one copy of an inline
+// function, possibly from a file compiled for size, which the drawing calls would then call:
+// there they are inlined everywhere (4% of a frame). The native compiler inlines them where it
+// pays, and forced everywhere they made a frame 2% slower.
 #ifdef __EMSCRIPTEN__
 #define VEXAPEG_GDI_HOT_INLINE [[gnu::always_inline]] inline
 #else
