@@ -2,7 +2,8 @@
 """The browser build's figures, run by hand (bench/README.md): the page's weight, raw and
 gzipped, of a first visit in English and in German; the time from navigation to the first
 frame in headless Chromium on a warm browser; one drag move's frame in the page (composed in
-WebAssembly and flushed to the canvas) with the flush alone; and web_frame_bench natively and under node with and without ASYNCIFY.
+WebAssembly and flushed to the canvas) with the flush alone; and web_frame_bench natively and
+under node with and without ASYNCIFY.
     bench/web_measure.py SITE_DIR NATIVE_BUILD_DIR WEB_BUILD_DIR [reloads]"""
 
 import gzip
@@ -31,7 +32,8 @@ class PageReferences(html.parser.HTMLParser):
         a = dict(attrs)
         if tag == "script" and a.get("src"):
             self.files.append(a["src"])
-        elif tag == "link" and a.get("href") and set(a.get("rel", "").split()) & self.FETCHED_LINKS:
+        elif (tag == "link" and a.get("href") and
+              set(a.get("rel", "").split()) & self.FETCHED_LINKS):
             self.files.append(a["href"])
 
 

@@ -449,35 +449,25 @@ RECT copy_onto_surface(const Blit& blit, std::uint64_t surfaceVersion) {
     const Region& r = blit.region;
     const SurfaceCopy copy = {blit.destHandle, r.destX, r.destY, r.sourceX,
                               r.sourceY,       r.count, r.rows};
+    const auto compare = [&surface, &source](const Region& part) {
+        return copy_changed_pixels(
+            &surface.pixels[static_cast<std::size_t>(part.destY) * surface.stride + part.destX],
+            surface.stride,
+            &source.pixels[static_cast<std::size_t>(part.sourceY) * source.stride + part.sourceX],
+            source.stride, part);
+    };
     static std::vector<ColumnSpan> columns;
     RECT bounds = {0, 0, 0, 0};
     if (!columns_to_compare(source, surfaceVersion, copy, &columns)) {
-        bounds = copy_changed_pixels(
-            &surface.pixels[static_cast<std::size_t>(r.destY) * surface.stride + r.destX],
-            surface.stride,
-            &source.pixels[static_cast<std::size_t>(r.sourceY) * source.stride + r.sourceX],
-            source.stride, r);
+        bounds = compare(r);
     } else {
         for (int j = 0; j < r.rows; ++j) {
             const ColumnSpan span = columns[static_cast<std::size_t>(j)];
-            if (span.begin >= span.end) {
-                continue;
+            if (span.begin < span.end) {
+                bounds = rect_math::rect_union(
+                    bounds, compare(Region{r.destX + span.begin - r.sourceX, r.destY + j,
+                                           span.begin, r.sourceY + j, span.end - span.begin, 1}));
             }
-            const Region row = {r.destX + span.begin - r.sourceX,
-                                r.destY + j,
-                                span.begin,
-                                r.sourceY + j,
-                                span.end - span.begin,
-                                1};
-            bounds = rect_math::rect_union(
-                bounds,
-                copy_changed_pixels(
-                    &surface
-                         .pixels[static_cast<std::size_t>(row.destY) * surface.stride + row.destX],
-                    surface.stride,
-                    &source.pixels[static_cast<std::size_t>(row.sourceY) * source.stride +
-                                   row.sourceX],
-                    source.stride, row));
         }
     }
     history_after_copy(source, surface, copy);

@@ -41,7 +41,8 @@ def unfilter(kind, line, previous, bpp):
             corner = previous[i - bpp] if i >= bpp else 0
             p = left + up - corner
             pa, pb, pc = abs(p - left), abs(p - up), abs(p - corner)
-            line[i] = (line[i] + (left if pa <= pb and pa <= pc else up if pb <= pc else corner)) & 0xFF
+            predicted = left if pa <= pb and pa <= pc else up if pb <= pc else corner
+            line[i] = (line[i] + predicted) & 0xFF
         else:
             raise ValueError(f"unknown row filter {kind}")
 
@@ -119,16 +120,15 @@ def palette_chunks(width, height, pixels):
 COLOUR_TYPE_CHUNKS = (b"PLTE", b"tRNS", b"bKGD", b"hIST", b"sBIT")
 
 
-def recompressed(data):
-    """The picture written again: as a palette picture where it has few enough colours, else
-    with its image data deflated again. Its other chunks are kept, in order; in a palette
-    picture those before the image data come before the palette, where the format wants
-    those that describe colour."""
-    picture = decode(data)
+def recompressed(data, picture):
+    """The picture written again, `picture` its decoded pixels (None when decode reads no such
+    picture): as a palette picture where it has few enough colours, else with its image data
+    deflated again. Its other chunks are kept, in order; in a palette picture those before the
+    image data come before the palette, where the format wants those that describe colour."""
     palette = palette_chunks(*picture) if picture else None
     if palette is None:
-        image = b"".join(body for kind, body in chunks(data) if kind == b"IDAT")
-        header, pixel_chunks, dropped = None, chunk(b"IDAT", zlib.compress(zlib.decompress(image), 9)), ()
+        image = zlib.decompress(b"".join(body for kind, body in chunks(data) if kind == b"IDAT"))
+        header, pixel_chunks, dropped = None, chunk(b"IDAT", zlib.compress(image, 9)), ()
     else:
         header, pixel_chunks = palette
         dropped = COLOUR_TYPE_CHUNKS
@@ -151,8 +151,9 @@ def main():
         data = f.read()
     if data[:8] != SIGNATURE:
         sys.exit(f"{source}: not a PNG")
-    result = recompressed(data)
-    if decode(result) != decode(data):
+    picture = decode(data)
+    result = recompressed(data, picture)
+    if decode(result) != picture:
         sys.exit(f"{source}: the written picture's pixels differ from the picture's")
     with open(target, "wb") as f:
         f.write(result)

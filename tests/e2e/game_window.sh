@@ -1,7 +1,8 @@
 # shellcheck shell=bash
 # The game's window for the end-to-end scripts, which source this file: wait_for_window finds a
-# program's window once it shows, wait_for_window_gone waits until none shows, exit_from_menu ends the game with File > Exit and checks its
-# exit status. Both talk to the X display in DISPLAY; a caller may set it for one call only.
+# program's window once it shows, wait_for_window_gone waits until none shows, exit_from_menu
+# ends the game with File > Exit and checks its exit status. All three talk to the X display in
+# DISPLAY; a caller may set it for one call only.
 
 # wait_for_window PATTERN PID SECONDS: prints the id of the first visible window whose title
 # matches PATTERN, looking every 0.1 s. Fails, saying why on stderr, when the program PID ends

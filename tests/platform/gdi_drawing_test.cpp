@@ -609,6 +609,18 @@ TEST(GdiDrawing, FramesCopiedOntoAWindowShowEveryChange) {
         bool filled = true;  // begins by filling the whole back buffer
         RECT copied = {0, 0, kWidth, kHeight};
     };
+    // A peg somewhere on or partly off the back buffer, and a call put in among the frame's.
+    static constexpr auto kRandomPeg = [](std::mt19937& random) {
+        Call peg = {};
+        peg.kind = CallKind::Peg;
+        peg.a = static_cast<int>(random() % 100) - 10;
+        peg.b = static_cast<int>(random() % 80) - 10;
+        return peg;
+    };
+    static constexpr auto kInsert = [](std::mt19937& random, Frame* frame, const Call& call) {
+        frame->calls.insert(
+            frame->calls.begin() + static_cast<long>(random() % frame->calls.size()), call);
+    };
     // Each changes the next frame; true when it drew on the window itself.
     using Change = bool (*)(std::mt19937&, Frame*, const Tools&, HDC window);
     struct NamedChange {
@@ -635,19 +647,12 @@ TEST(GdiDrawing, FramesCopiedOntoAWindowShowEveryChange) {
          }},
         {"a call added",
          [](std::mt19937& random, Frame* frame, const Tools&, HDC) {
-             const Call call = RandomCalls(random, 1).front();
-             frame->calls.insert(
-                 frame->calls.begin() + static_cast<long>(random() % frame->calls.size()), call);
+             kInsert(random, frame, RandomCalls(random, 1).front());
              return false;
          }},
         {"a peg added",
          [](std::mt19937& random, Frame* frame, const Tools&, HDC) {
-             Call peg = {};
-             peg.kind = CallKind::Peg;
-             peg.a = static_cast<int>(random() % 100) - 10;
-             peg.b = static_cast<int>(random() % 80) - 10;
-             frame->calls.insert(
-                 frame->calls.begin() + static_cast<long>(random() % frame->calls.size()), peg);
+             kInsert(random, frame, kRandomPeg(random));
              return false;
          }},
         {"another pen, brush or colours",
@@ -675,8 +680,7 @@ TEST(GdiDrawing, FramesCopiedOntoAWindowShowEveryChange) {
              poke.kind = CallKind::Poke;
              poke.a = static_cast<int>(random() % kWidth);
              poke.b = static_cast<int>(random() % kHeight);
-             frame->calls.insert(
-                 frame->calls.begin() + static_cast<long>(random() % frame->calls.size()), poke);
+             kInsert(random, frame, poke);
              return false;
          }},
         {"the window drawn on",
@@ -696,11 +700,7 @@ TEST(GdiDrawing, FramesCopiedOntoAWindowShowEveryChange) {
              const int left = static_cast<int>(random() % 40);
              const int top = static_cast<int>(random() % 30);
              frame->copied = RECT{left, top, left + 45, top + 35};
-             Call peg = {};
-             peg.kind = CallKind::Peg;
-             peg.a = static_cast<int>(random() % 100) - 10;
-             peg.b = static_cast<int>(random() % 80) - 10;
-             frame->calls.push_back(peg);
+             frame->calls.push_back(kRandomPeg(random));
              return false;
          }},
     };

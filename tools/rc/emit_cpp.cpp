@@ -79,6 +79,16 @@ void emit_menu_level(std::ostringstream& out, const std::vector<MenuItem>& items
     out << "};\n\n";
 }
 
+// A constant array of 32-bit words, eight to a line.
+void emit_words(std::ostringstream& out, const std::string& name,
+                const std::vector<std::uint32_t>& words) {
+    out << "const std::uint32_t " << name << "[] = {";
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        out << (i % 8 == 0 ? "\n    " : " ") << hex(words[i]) << ",";
+    }
+    out << "\n};\n\n";
+}
+
 // With `expanded`, a picture of at most 256 colours goes in as its palette and a byte per
 // pixel, which expand_pictures turns into the pixels at start-up: a quarter of the program's
 // bytes, for the browser build's download. The names of those pictures go to `expanded`.
@@ -86,19 +96,12 @@ void emit_pixels(std::ostringstream& out, const std::string& name, const Image& 
                  std::vector<std::string>* expanded) {
     const std::set<std::uint32_t> colours(image.pixels.begin(), image.pixels.end());
     if (expanded == nullptr || colours.size() > 256) {
-        out << "const std::uint32_t " << name << "[] = {";
-        for (std::size_t i = 0; i < image.pixels.size(); ++i) {
-            out << (i % 8 == 0 ? "\n    " : " ") << hex(image.pixels[i]) << ",";
-        }
-        out << "\n};\n\n";
+        emit_words(out, name, image.pixels);
         return;
     }
     const std::vector<std::uint32_t> palette(colours.begin(), colours.end());
-    out << "const std::uint32_t " << name << "_palette[] = {";
-    for (std::size_t i = 0; i < palette.size(); ++i) {
-        out << (i % 8 == 0 ? "\n    " : " ") << hex(palette[i]) << ",";
-    }
-    out << "\n};\n\nconst std::uint8_t " << name << "_indices[] = {";
+    emit_words(out, name + "_palette", palette);
+    out << "const std::uint8_t " << name << "_indices[] = {";
     for (std::size_t i = 0; i < image.pixels.size(); ++i) {
         const auto index = std::lower_bound(palette.begin(), palette.end(), image.pixels[i]);
         out << (i % 16 == 0 ? "\n    " : " ") << (index - palette.begin()) << ",";
