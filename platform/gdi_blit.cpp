@@ -450,6 +450,10 @@ RECT copy_onto_surface(const Blit& blit, std::uint64_t surfaceVersion) {
     const SurfaceCopy copy = {blit.destHandle, r.destX, r.destY, r.sourceX,
                               r.sourceY,       r.count, r.rows};
     const auto compare = [&surface, &source](const Region& part) {
+        write_put_off_fill(
+            source,
+            RECT{part.sourceX, part.sourceY, part.sourceX + part.count, part.sourceY + part.rows},
+            PixelUse::Read);
         return copy_changed_pixels(
             &surface.pixels[static_cast<std::size_t>(part.destY) * surface.stride + part.destX],
             surface.stride,
@@ -624,10 +628,13 @@ BOOL WINAPI BitBlt(HDC dest, int x, int y, int width, int height, HDC src, int s
         }
         const std::uint32_t value =
             op->xorTerm == kOnes ? (target.bitmap->mono ? 1u : 0xFFFFFFu) : 0;
-        record_drawing(*target.bitmap, DrawKind::Fill, region_rect(region), true,
+        const RECT box = region_rect(region);
+        record_drawing(*target.bitmap, DrawKind::Fill, box, true,
                        {region.destX, region.destY, region.count, region.rows, value});
-        fill_rect(target, region.destX, region.destY, region.destX + region.count,
-                  region.destY + region.rows, value);
+        if (!put_off_fill(*target.bitmap, box, value)) {
+            write_put_off_fill(*target.bitmap, box, PixelUse::DrawOver);
+            fill_rect(target, box.left, box.top, box.right, box.bottom, value);
+        }
         drawing_written(*target.bitmap);
         return TRUE;
     }
@@ -654,6 +661,15 @@ BOOL WINAPI BitBlt(HDC dest, int x, int y, int width, int height, HDC src, int s
                         region.count,
                         region.rows},
                        idempotent(*op) && source.bitmap != &destBitmap};
+    // A copy onto a window's surface reads only the source's pixels it compares.
+    if (!copies_onto_surface(blit)) {
+        write_put_off_fill(*source.bitmap,
+                           RECT{region.sourceX, region.sourceY, region.sourceX + region.count,
+                                region.sourceY + region.rows},
+                           PixelUse::Read);
+    }
+    write_put_off_fill(destBitmap, region_rect(region),
+                       op->andTerm == kZero ? PixelUse::DrawOver : PixelUse::DrawOn);
     if (completes_pending_mask(blit)) {
         record_blit(blit);
         write_masked_peg(blit);

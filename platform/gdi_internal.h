@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/gdi_bridge.h"
+#include "platform/rect_math.h"
 
 // For the small functions every drawing call goes through (the object and target look-ups,
 // the drawing history's record compare). The browser build's link keeps one copy of an inline
@@ -53,6 +54,17 @@ struct BlitInputs {
 
 struct DrawHistory;
 
+// A fill of a large part of a colour bitmap whose pixels are written only where a later call
+// reads them or draws on part of them: a frame's back buffer is filled whole and then mostly
+// drawn over by rows that write every pixel of theirs (see gdi_put_off_fill.cpp).
+struct PutOffFill {
+    bool active = false;
+    std::uint32_t value = 0;
+    RECT box = {0, 0, 0, 0};
+    // Parts of the box written since, by the fill itself or by a call that wrote every pixel.
+    std::vector<RECT> written;
+};
+
 // A bitmap: 32-bit 0x00RRGGBB pixels, or one bit per pixel (1 white, 0 black, leftmost pixel
 // in the most significant bit).
 struct Bitmap {
@@ -85,6 +97,8 @@ struct Bitmap {
     // What was drawn on it since it was last copied onto a window's surface, once it has
     // been (see gdi_history.cpp).
     std::unique_ptr<DrawHistory> history;
+    // A fill that has not reached every pixel it stands for yet.
+    PutOffFill putOff;
 
     Bitmap();
     Bitmap(Bitmap&&) noexcept;
@@ -321,6 +335,32 @@ inline std::uint32_t pixel_of(const Bitmap& bitmap, COLORREF colour) {
     const int sum = GetRValue(colour) + GetGValue(colour) + GetBValue(colour);
     return sum > 3 * 255 / 2 ? 1u : 0u;
 }
+
+// How a call uses the pixels of a part of a bitmap: reads them, draws on some of them, or
+// draws over every one whatever it held.
+enum class PixelUse { Read, DrawOn, DrawOver };
+
+// Puts off a fill of `box` (inside the bitmap) with `value` if the bitmap takes one: the
+// pixels are as filled for every call from then on. False when the caller must fill now.
+bool put_off_fill(Bitmap& bitmap, const RECT& box, std::uint32_t value);
+void write_put_off_fill_in(Bitmap& bitmap, const RECT& part, PixelUse use);
+// Before a call uses the pixels of `part` (bitmap coordinates): writes what a put-off fill
+// left unwritten there, unless the call draws over all of it anyway. Most calls land inside
+// the part written last (a row's body, then what is drawn on it), which is checked here.
+VEXAPEG_GDI_HOT_INLINE void write_put_off_fill(Bitmap& bitmap, const RECT& part, PixelUse use) {
+    const PutOffFill& fill = bitmap.putOff;
+    if (fill.active &&
+        (fill.written.empty() || !rect_math::rect_contains(fill.written.back(), part))) {
+        write_put_off_fill_in(bitmap, part, use);
+    }
+}
+inline void write_whole_put_off_fill(Bitmap& bitmap) {
+    write_put_off_fill(bitmap, RECT{0, 0, bitmap.width, bitmap.height}, PixelUse::Read);
+}
+
+// Writes `value` over columns [left, right) of rows [top, bottom), which lie inside the
+// colour bitmap, leaving its version as it is.
+void fill_pixels_in(Bitmap& bitmap, int left, int top, int right, int bottom, std::uint32_t value);
 
 // Writes `value` over columns [x0, x1) of row y, clipped to the target (bitmap coordinates).
 void fill_row(const Target& target, std::int64_t y, std::int64_t x0, std::int64_t x1,

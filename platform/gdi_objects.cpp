@@ -425,6 +425,7 @@ void PlatformResizeColorBitmap(HBITMAP handle, int width, int height) {
     if (bitmap == nullptr || bitmap->mono || bitmap->stock || !valid_size(width, height)) {
         return;
     }
+    write_whole_put_off_fill(*bitmap);
     const std::size_t count = static_cast<std::size_t>(width) * height;
     if (count <= bitmap->pixels.capacity()) {
         bitmap->pixels.resize(std::max(count, bitmap->pixels.size()));
@@ -455,6 +456,7 @@ bool PlatformBitmapPixels(HBITMAP handle, PixelView* view) {
     if (bitmap == nullptr || bitmap->mono || view == nullptr) {
         return false;
     }
+    write_whole_put_off_fill(*bitmap);
     ++bitmap->version;  // the caller may write through the view
     *view = PixelView{bitmap->pixels.data(), bitmap->width, bitmap->height, bitmap->stride};
     return true;
@@ -465,6 +467,7 @@ bool PlatformReadBitmapPixels(HBITMAP handle, PixelView* view) {
     if (bitmap == nullptr || bitmap->mono || view == nullptr) {
         return false;
     }
+    write_whole_put_off_fill(*bitmap);
     *view = PixelView{bitmap->pixels.data(), bitmap->width, bitmap->height, bitmap->stride};
     return true;
 }
@@ -496,11 +499,12 @@ HBITMAP PlatformSelectedBitmap(HDC dc) {
 }
 
 bool PlatformReadPixel(HBITMAP handle, int x, int y, std::uint32_t* rgb) {
-    const Bitmap* bitmap = find_bitmap(handle);
+    Bitmap* bitmap = find_bitmap(handle);
     if (bitmap == nullptr || rgb == nullptr || x < 0 || y < 0 || x >= bitmap->width ||
         y >= bitmap->height) {
         return false;
     }
+    write_put_off_fill(*bitmap, RECT{x, y, x + 1, y + 1}, PixelUse::Read);
     if (bitmap->mono) {
         const std::uint8_t* row = &bitmap->bits[static_cast<std::size_t>(y) * bitmap->stride];
         *rgb = mono_bit(row, x) != 0 ? 0xFFFFFF : 0;

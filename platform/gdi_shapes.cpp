@@ -345,9 +345,10 @@ std::int64_t paint_input(bool present, std::uint32_t value) {
 }
 
 // Writes a box-shaped call (a rectangle or an ellipse) down in the bitmap's drawing history.
-void record_box_call(const Target& target, DrawKind kind, const Box& box, const Paint& paint) {
-    record_drawing(*target.bitmap, kind,
-                   clipped_box(target, box.left, box.top, box.right, box.bottom), false,
+// `clipped` is the part of the box inside the target.
+void record_box_call(const Target& target, DrawKind kind, const Box& box, const RECT& clipped,
+                     const Paint& paint) {
+    record_drawing(*target.bitmap, kind, clipped, false,
                    {box.left, box.top, box.right, box.bottom, target.left, target.top, target.right,
                     target.bottom, paint_input(paint.pen, paint.penValue),
                     paint_input(paint.brush, paint.brushValue)});
@@ -473,24 +474,7 @@ void fill_run(std::uint32_t* pixels, std::size_t count, std::uint32_t value) {
 // Colour rectangles fill their first row and copy it down, which the C library's copy does
 // with the widest vectors; rectangles of whole rows are one run. In the browser build a copy
 // is a call out of the program per row, and filling every row was 1.5% of a frame faster.
-void fill_rect(const Target& target, std::int64_t x0, std::int64_t y0, std::int64_t x1,
-               std::int64_t y1, std::uint32_t value) {
-    const int left = static_cast<int>(std::max<std::int64_t>(x0, target.left));
-    const int right = static_cast<int>(std::min<std::int64_t>(x1, target.right));
-    const int top = static_cast<int>(std::max<std::int64_t>(y0, target.top));
-    const int bottom = static_cast<int>(std::min<std::int64_t>(y1, target.bottom));
-    if (left >= right || top >= bottom) {
-        return;
-    }
-    Bitmap& bitmap = *target.bitmap;
-    ++bitmap.version;
-    if (bitmap.mono) {
-        for (int y = top; y < bottom; ++y) {
-            fill_mono_row(&bitmap.bits[static_cast<std::size_t>(y) * bitmap.stride], left, right,
-                          value);
-        }
-        return;
-    }
+void fill_pixels_in(Bitmap& bitmap, int left, int top, int right, int bottom, std::uint32_t value) {
     std::uint32_t* first = &bitmap.pixels[static_cast<std::size_t>(top) * bitmap.stride + left];
     if (left == 0 && right == bitmap.stride) {
         fill_run(first, static_cast<std::size_t>(right) * (bottom - top), value);
@@ -509,6 +493,27 @@ void fill_rect(const Target& target, std::int64_t x0, std::int64_t y0, std::int6
         std::memcpy(row, first, bytes);
     }
 #endif
+}
+
+void fill_rect(const Target& target, std::int64_t x0, std::int64_t y0, std::int64_t x1,
+               std::int64_t y1, std::uint32_t value) {
+    const int left = static_cast<int>(std::max<std::int64_t>(x0, target.left));
+    const int right = static_cast<int>(std::min<std::int64_t>(x1, target.right));
+    const int top = static_cast<int>(std::max<std::int64_t>(y0, target.top));
+    const int bottom = static_cast<int>(std::min<std::int64_t>(y1, target.bottom));
+    if (left >= right || top >= bottom) {
+        return;
+    }
+    Bitmap& bitmap = *target.bitmap;
+    ++bitmap.version;
+    if (bitmap.mono) {
+        for (int y = top; y < bottom; ++y) {
+            fill_mono_row(&bitmap.bits[static_cast<std::size_t>(y) * bitmap.stride], left, right,
+                          value);
+        }
+        return;
+    }
+    fill_pixels_in(bitmap, left, top, right, bottom, value);
 }
 
 void fill_column(const Target& target, std::int64_t x, std::int64_t y0, std::int64_t y1,
@@ -557,7 +562,11 @@ BOOL WINAPI Rectangle(HDC dc, int left, int top, int right, int bottom) {
         return TRUE;
     }
     const Paint paint = paint_of(*context, *target.bitmap);
-    record_box_call(target, DrawKind::Rectangle, box, paint);
+    const RECT clipped = clipped_box(target, box.left, box.top, box.right, box.bottom);
+    record_box_call(target, DrawKind::Rectangle, box, clipped, paint);
+    const bool everyPixel =
+        paint.pen && paint.brush && (box.right - box.left > 1 || box.bottom - box.top > 1);
+    write_put_off_fill(*target.bitmap, clipped, everyPixel ? PixelUse::DrawOver : PixelUse::DrawOn);
     draw_box(target, paint, box.left, box.top, box.right, box.bottom);
     drawing_written(*target.bitmap);
     return TRUE;
@@ -577,7 +586,9 @@ BOOL WINAPI Ellipse(HDC dc, int left, int top, int right, int bottom) {
     }
     const Box box = box_of(target, left, top, right, bottom);
     const Paint paint = paint_of(*context, *target.bitmap);
-    record_box_call(target, DrawKind::Ellipse, box, paint);
+    const RECT clipped = clipped_box(target, box.left, box.top, box.right, box.bottom);
+    record_box_call(target, DrawKind::Ellipse, box, clipped, paint);
+    write_put_off_fill(*target.bitmap, clipped, PixelUse::DrawOn);
     if (w <= 2 || h <= 2) {
         draw_box(target, paint, box.left, box.top, box.right, box.bottom);
     } else if (box.right > target.left && box.left < target.right && box.bottom > target.top &&
@@ -623,12 +634,12 @@ BOOL WINAPI LineTo(HDC dc, int x, int y) {
     const std::int64_t y0 = std::int64_t{from.y} + target.originY;
     const std::int64_t x1 = std::int64_t{x} + target.originX;
     const std::int64_t y1 = std::int64_t{y} + target.originY;
+    const RECT box = clipped_box(target, std::min(x0, x1), std::min(y0, y1), std::max(x0, x1) + 1,
+                                 std::max(y0, y1) + 1);
     record_drawing(
-        *target.bitmap, DrawKind::Line,
-        clipped_box(target, std::min(x0, x1), std::min(y0, y1), std::max(x0, x1) + 1,
-                    std::max(y0, y1) + 1),
-        false,
+        *target.bitmap, DrawKind::Line, box, false,
         {x0, y0, x1, y1, target.left, target.top, target.right, target.bottom, paint.penValue});
+    write_put_off_fill(*target.bitmap, box, PixelUse::DrawOn);
     if (y0 == y1) {
         fill_row(target, y0, x0 < x1 ? x0 : x1 + 1, x0 < x1 ? x1 : x0 + 1, paint.penValue);
     } else if (x0 == x1) {

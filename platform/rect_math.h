@@ -1,5 +1,6 @@
-// Rectangle algebra that the window system and GDI share: whether a rectangle is empty, and
-// the intersection and the bounding union of two. An empty rectangle (right <= left or bottom
+// Rectangle algebra that the window system and GDI share: whether a rectangle is empty, the
+// intersection and the bounding union of two, and whether one holds another. An empty rectangle
+// (right <= left or bottom
 // <= top) adds nothing to a union; an empty intersection is {0, 0, 0, 0}.
 #pragma once
 
@@ -28,6 +29,12 @@ inline RECT rect_union(const RECT& a, const RECT& b) {
     }
     return RECT{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
                 std::max(a.bottom, b.bottom)};
+}
+
+// Whether every pixel of `inner` lies in `outer`; true for an empty `inner` inside it.
+inline bool rect_contains(const RECT& outer, const RECT& inner) {
+    return outer.left <= inner.left && outer.top <= inner.top && outer.right >= inner.right &&
+           outer.bottom >= inner.bottom;
 }
 
 }  // namespace rect_math

@@ -261,6 +261,90 @@ TEST(GdiDrawing, ClippingNeverChangesWhatStaysVisible) {
     FreeTools(tools);
 }
 
+// A large fill waits for the calls after it; whatever they do, reads included, the pixels
+// must be those of the same fill written at once, done here a row at a time, too small to
+// wait. Between batches of random calls come reads, other fills, and blits that read the
+// bitmap, onto itself too.
+TEST(GdiDrawing, WaitingFillGivesWhatAFillWrittenAtOnceGives) {
+    const Tools tools = MakeTools();
+    constexpr int kWidth = 150;
+    constexpr int kHeight = 120;
+    // The same fill: one blit on `waiting`, a blit per row on `direct`.
+    const auto fill = [](HDC waiting, HDC direct, const RECT& box, DWORD rop) {
+        ASSERT_TRUE(BitBlt(waiting, box.left, box.top, box.right - box.left, box.bottom - box.top,
+                           nullptr, 0, 0, rop));
+        for (LONG y = box.top; y < box.bottom; ++y) {
+            ASSERT_TRUE(BitBlt(direct, box.left, y, box.right - box.left, 1, nullptr, 0, 0, rop));
+        }
+    };
+    const auto samePixels = [](HBITMAP a, HBITMAP b, int width, int height) {
+        int failures = 0;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                if (Pixel(a, x, y) != Pixel(b, x, y) && ++failures <= 3) {
+                    ADD_FAILURE() << "pixel (" << x << ", " << y << ") is " << std::hex
+                                  << Pixel(a, x, y) << ", expected " << Pixel(b, x, y);
+                }
+            }
+        }
+        return failures == 0;
+    };
+    for (std::uint32_t seed = 1; seed <= 30; ++seed) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        std::mt19937 random(seed);
+        const Surface waiting = NoiseSurface(kWidth, kHeight, false, 0, 0);
+        const Surface direct = NoiseSurface(kWidth, kHeight, false, 0, 0);
+        const Surface readBack = NoiseSurface(40, 30, false, 0, 0);
+        const Surface readBackDirect = NoiseSurface(40, 30, false, 0, 0);
+        const auto randomBox = [&random] {
+            const LONG left = static_cast<LONG>(random() % 40);
+            const LONG top = static_cast<LONG>(random() % 30);
+            return RECT{left, top, left + 64 + static_cast<LONG>(random() % 47),
+                        top + 64 + static_cast<LONG>(random() % 27)};
+        };
+        fill(waiting.dc, direct.dc, RECT{0, 0, kWidth, kHeight}, WHITENESS);
+        for (int batch = 0; batch < 12; ++batch) {
+            const std::vector<Call> calls =
+                RandomCalls(random, 1 + static_cast<int>(random() % 12));
+            Replay(waiting.dc, calls, tools, 20, 10);
+            Replay(direct.dc, calls, tools, 20, 10);
+            const int x = static_cast<int>(random() % kWidth);
+            const int y = static_cast<int>(random() % kHeight);
+            switch (random() % 6) {
+                case 0:
+                    EXPECT_EQ(Pixel(waiting.bitmap, x, y), Pixel(direct.bitmap, x, y));
+                    break;
+                case 1:
+                    fill(waiting.dc, direct.dc,
+                         random() % 2 ? randomBox() : RECT{0, 0, kWidth, kHeight},
+                         random() % 2 ? WHITENESS : BLACKNESS);
+                    break;
+                case 2:
+                    BitBlt(waiting.dc, x - 20, y - 15, 50, 40, waiting.dc, y, x % 90, SRCINVERT);
+                    BitBlt(direct.dc, x - 20, y - 15, 50, 40, direct.dc, y, x % 90, SRCINVERT);
+                    break;
+                case 3:
+                    BitBlt(readBack.dc, 0, 0, 40, 30, waiting.dc, x - 10, y - 10, SRCCOPY);
+                    BitBlt(readBackDirect.dc, 0, 0, 40, 30, direct.dc, x - 10, y - 10, SRCCOPY);
+                    EXPECT_TRUE(samePixels(readBack.bitmap, readBackDirect.bitmap, 40, 30));
+                    break;
+                case 4:  // draws nothing, with any pen and brush
+                    Rectangle(waiting.dc, x, y, x + 1, y + 1);
+                    Rectangle(direct.dc, x, y, x + 1, y + 1);
+                    break;
+                default:
+                    break;
+            }
+        }
+        EXPECT_TRUE(samePixels(waiting.bitmap, direct.bitmap, kWidth, kHeight));
+        FreeSurface(readBackDirect);
+        FreeSurface(readBack);
+        FreeSurface(direct);
+        FreeSurface(waiting);
+    }
+    FreeTools(tools);
+}
+
 TEST(GdiDrawing, RasterOperationsCombineBitByBit) {
     const std::uint32_t d = 0x00F0CC;
     const std::uint32_t s = 0x3C0FAA;
