@@ -133,8 +133,8 @@ struct Conversion {
 
 // Row y of a source that needs converting, from column x, count pixels, in the destination's
 // format, written to `out`.
-void convert_row(const Bitmap& source, bool monoDest, int x, int y, int count,
-                 const Conversion& conversion, std::uint32_t* out) {
+VEXAPEG_GDI_COLD void convert_row(const Bitmap& source, bool monoDest, int x, int y, int count,
+                                  const Conversion& conversion, std::uint32_t* out) {
     if (source.mono) {
         const std::uint8_t* row = &source.bits[static_cast<std::size_t>(y) * source.stride];
         if (monoDest) {
@@ -182,8 +182,8 @@ const std::uint32_t* expanded_mono(Bitmap& source, const Conversion& conversion)
     return source.expanded.data();
 }
 
-void blit_mono_row(Bitmap& dest, int x, int y, int count, const std::uint32_t* source,
-                   const RasterOp& op) {
+VEXAPEG_GDI_COLD void blit_mono_row(Bitmap& dest, int x, int y, int count,
+                                    const std::uint32_t* source, const RasterOp& op) {
     std::uint8_t* row = &dest.bits[static_cast<std::size_t>(y) * dest.stride];
     std::uint32_t* values = scratch_row(1, count);
     for (int i = 0; i < count; ++i) {
@@ -199,7 +199,7 @@ void blit_mono_row(Bitmap& dest, int x, int y, int count, const std::uint32_t* s
 }
 
 // The part of a bitmap a blit reads, copied out first when it is also the destination.
-Bitmap copy_region(const Bitmap& source, int x, int y, int width, int height) {
+VEXAPEG_GDI_COLD Bitmap copy_region(const Bitmap& source, int x, int y, int width, int height) {
     Bitmap copy;
     copy.width = width;
     copy.height = height;
@@ -404,8 +404,8 @@ void note_changes(Bitmap& dest, std::uint64_t versionBefore, const RECT& written
     dest.changed = rect_math::rect_union(dest.changed, written);
 }
 
-void blit_to_mono(Bitmap& dest, const Bitmap& source, const Region& r, const RasterOp& op,
-                  const Conversion& conversion) {
+VEXAPEG_GDI_COLD void blit_to_mono(Bitmap& dest, const Bitmap& source, const Region& r,
+                                   const RasterOp& op, const Conversion& conversion) {
     std::uint32_t* converted = scratch_row(0, r.count);
     for (int j = 0; j < r.rows; ++j) {
         convert_row(source, true, r.sourceX, r.sourceY + j, r.count, conversion, converted);

@@ -26,6 +26,15 @@
 #define VEXAPEG_GDI_HOT_INLINE inline
 #endif
 
+// For drawing code that a frame seldom or never runs (monochrome conversions, sloped lines, a
+// shape's first drawing before it is kept): the browser build compiles it for size inside the
+// files it compiles for speed, 1 KB less of a first visit.
+#ifdef __EMSCRIPTEN__
+#define VEXAPEG_GDI_COLD __attribute__((cold, noinline, minsize))
+#else
+#define VEXAPEG_GDI_COLD
+#endif
+
 namespace gdi {
 
 enum class Kind : unsigned { DeviceContext = 1, Bitmap = 2, Pen = 3, Brush = 4 };

@@ -21,7 +21,7 @@ namespace {
 constexpr std::int64_t kMaxEllipseSide = 32767;
 constexpr std::size_t kMaxCachedShapes = 64;
 
-void fill_mono_row(std::uint8_t* row, int x0, int x1, std::uint32_t value) {
+VEXAPEG_GDI_COLD void fill_mono_row(std::uint8_t* row, int x0, int x1, std::uint32_t value) {
     const std::uint8_t fill = value != 0 ? 0xFF : 0x00;
     const int first = x0 >> 3;
     const int last = (x1 - 1) >> 3;
@@ -97,7 +97,7 @@ struct EllipseShape {
 // of the bottom, driven by an integer error term, mirrored into the other three quarters. Each
 // row's fill lies strictly between its leftmost and rightmost outline pixel; rows the walk
 // never reaches (the tips of tall, narrow boxes) get neither outline nor fill.
-std::unique_ptr<EllipseShape> build_ellipse(int w, int h) {
+VEXAPEG_GDI_COLD std::unique_ptr<EllipseShape> build_ellipse(int w, int h) {
     auto shape = std::make_unique<EllipseShape>();
     shape->width = w;
     shape->height = h;
@@ -216,7 +216,8 @@ struct EllipseStamp {
     std::vector<std::uint32_t> pixels;  // the runs, row after row
 };
 
-std::unique_ptr<EllipseStamp> build_stamp(const EllipseShape& shape, const Paint& paint) {
+VEXAPEG_GDI_COLD std::unique_ptr<EllipseStamp> build_stamp(const EllipseShape& shape,
+                                                           const Paint& paint) {
     auto stamp = std::make_unique<EllipseStamp>();
     stamp->width = shape.width;
     stamp->height = shape.height;
@@ -388,8 +389,8 @@ Wide floor_divide(Wide a, Wide b) {
 // along the other axis. Only the part inside the target is walked: it starts at the first
 // pixel inside, with the position and error term the whole walk has there, and stops at the
 // first pixel past the target (a line leaves a box at most once).
-void draw_sloped_line(const Target& target, std::uint32_t value, std::int64_t x0, std::int64_t y0,
-                      std::int64_t x1, std::int64_t y1) {
+VEXAPEG_GDI_COLD void draw_sloped_line(const Target& target, std::uint32_t value, std::int64_t x0,
+                                       std::int64_t y0, std::int64_t x1, std::int64_t y1) {
     const std::int64_t dx = x1 > x0 ? x1 - x0 : x0 - x1;
     const std::int64_t dy = y1 > y0 ? y1 - y0 : y0 - y1;
     const std::int64_t stepX = x1 > x0 ? 1 : -1;
