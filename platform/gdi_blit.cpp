@@ -384,9 +384,12 @@ RECT blit_to_colour(Bitmap& dest, Bitmap& source, const Region& r, const RasterO
         return copy_changed_pixels(to, dest.stride, from.pixels, from.stride, r);
     }
     if (op.code == SRCCOPY) {
+        // Held in locals: the copies may alias the fields, which would be read for every row.
         const std::uint32_t* row = from.pixels;
-        for (int j = 0; j < r.rows; ++j, to += dest.stride, row += from.stride) {
-            std::memcpy(to, row, sizeof(std::uint32_t) * r.count);
+        const std::ptrdiff_t stride = dest.stride;
+        const std::size_t bytes = sizeof(std::uint32_t) * r.count;
+        for (int j = 0, rows = r.rows; j < rows; ++j, to += stride, row += from.stride) {
+            std::memcpy(to, row, bytes);
         }
         return region_rect(r);
     }

@@ -282,11 +282,16 @@ void draw_whole_ellipse(const Target& target, const Paint& paint, const EllipseS
     std::uint32_t* row = &bitmap.pixels[static_cast<std::size_t>(top) * bitmap.stride + left];
     ++bitmap.version;
     if (paint.pen && paint.brush) {
+        // Held in locals: the copies' stores may alias any field, which would otherwise be
+        // read again for every row.
         const EllipseStamp& stamp = cached_stamp(shape, paint);
         const std::uint32_t* from = stamp.pixels.data();
-        for (int y = 0; y < stamp.height; ++y, row += bitmap.stride) {
-            copy_pixels(row + stamp.start[y], from, stamp.length[y]);
-            from += stamp.length[y];
+        const std::int32_t* start = stamp.start.data();
+        const std::int32_t* length = stamp.length.data();
+        const std::ptrdiff_t stride = bitmap.stride;
+        for (int y = 0, height = stamp.height; y < height; ++y, row += stride) {
+            copy_pixels(row + start[y], from, length[y]);
+            from += length[y];
         }
         return;
     }
@@ -481,8 +486,9 @@ void fill_pixels_in(Bitmap& bitmap, int left, int top, int right, int bottom, st
         fill_run(first, static_cast<std::size_t>(right) * (bottom - top), value);
         return;
     }
+    const std::ptrdiff_t stride = bitmap.stride;  // a local: the stores may alias the field
 #ifdef __EMSCRIPTEN__
-    for (int y = top; y < bottom; ++y, first += bitmap.stride) {
+    for (int y = top; y < bottom; ++y, first += stride) {
         fill_pixels(first, 0, right - left, value);
     }
 #else
@@ -490,7 +496,7 @@ void fill_pixels_in(Bitmap& bitmap, int left, int top, int right, int bottom, st
     const std::size_t bytes = sizeof(std::uint32_t) * (right - left);
     std::uint32_t* row = first;
     for (int y = top + 1; y < bottom; ++y) {
-        row += bitmap.stride;
+        row += stride;
         std::memcpy(row, first, bytes);
     }
 #endif
@@ -540,7 +546,8 @@ void fill_column(const Target& target, std::int64_t x, std::int64_t y0, std::int
         return;
     }
     std::uint32_t* pixel = &bitmap.pixels[static_cast<std::size_t>(from) * bitmap.stride + column];
-    for (int y = from; y < to; ++y, pixel += bitmap.stride) {
+    const std::ptrdiff_t stride = bitmap.stride;  // a local: the stores may alias the field
+    for (int y = from; y < to; ++y, pixel += stride) {
         *pixel = value;
     }
 }
