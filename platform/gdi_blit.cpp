@@ -238,6 +238,9 @@ struct Region {
 RECT region_rect(const Region& r) {
     return RECT{r.destX, r.destY, r.destX + r.count, r.destY + r.rows};
 }
+RECT source_rect(const Region& r) {
+    return RECT{r.sourceX, r.sourceY, r.sourceX + r.count, r.sourceY + r.rows};
+}
 
 // Narrows [begin, end) of offsets so that base + offset stays in [low, high).
 void clip_offsets(std::int64_t base, int low, int high, std::int64_t* begin, std::int64_t* end) {
@@ -453,10 +456,7 @@ RECT copy_onto_surface(const Blit& blit, std::uint64_t surfaceVersion) {
     const SurfaceCopy copy = {blit.destHandle, r.destX, r.destY, r.sourceX,
                               r.sourceY,       r.count, r.rows};
     const auto compare = [&surface, &source](const Region& part) {
-        write_put_off_fill(
-            source,
-            RECT{part.sourceX, part.sourceY, part.sourceX + part.count, part.sourceY + part.rows},
-            PixelUse::Read);
+        write_put_off_fill(source, source_rect(part), PixelUse::Read);
         return copy_changed_pixels(
             &surface.pixels[static_cast<std::size_t>(part.destY) * surface.stride + part.destX],
             surface.stride,
@@ -701,10 +701,7 @@ BOOL WINAPI BitBlt(HDC dest, int x, int y, int width, int height, HDC src, int s
                        idempotent(*op) && source.bitmap != &destBitmap};
     // A copy onto a window's surface reads only the source's pixels it compares.
     if (!copies_onto_surface(blit)) {
-        write_put_off_fill(*source.bitmap,
-                           RECT{region.sourceX, region.sourceY, region.sourceX + region.count,
-                                region.sourceY + region.rows},
-                           PixelUse::Read);
+        write_put_off_fill(*source.bitmap, source_rect(region), PixelUse::Read);
     }
     write_put_off_fill(destBitmap, region_rect(region),
                        op->andTerm == kZero ? PixelUse::DrawOver : PixelUse::DrawOn);

@@ -28,7 +28,7 @@
 
 // For drawing code that a frame seldom or never runs (monochrome conversions, sloped lines, a
 // shape's first drawing before it is kept): the browser build compiles it for size inside the
-// files it compiles for speed, 1 KB less of a first visit.
+// files it compiles for speed, 0.8 KB less of a first visit.
 #ifdef __EMSCRIPTEN__
 #define VEXAPEG_GDI_COLD __attribute__((cold, noinline, minsize))
 #else

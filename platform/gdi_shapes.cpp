@@ -58,12 +58,16 @@ Paint paint_of(const DeviceContext& dc, const Bitmap& bitmap) {
     return paint;
 }
 
+// A 1 x 1 box draws nothing at all, as GDI does.
+bool draws_nothing(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom) {
+    return right - left == 1 && bottom - top == 1;
+}
+
 // A box of columns [left, right) and rows [top, bottom) in bitmap coordinates, both at least
-// one wide: the pen on its border, the brush strictly inside. A 1 x 1 box draws nothing at
-// all, as GDI does.
+// one wide: the pen on its border, the brush strictly inside.
 void draw_box(const Target& target, const Paint& paint, std::int64_t left, std::int64_t top,
               std::int64_t right, std::int64_t bottom) {
-    if (right - left == 1 && bottom - top == 1) {
+    if (draws_nothing(left, top, right, bottom)) {
         return;
     }
     if (paint.brush) {
@@ -573,7 +577,7 @@ BOOL WINAPI Rectangle(HDC dc, int left, int top, int right, int bottom) {
     const RECT clipped = clipped_box(target, box.left, box.top, box.right, box.bottom);
     record_box_call(target, DrawKind::Rectangle, box, clipped, paint);
     const bool everyPixel =
-        paint.pen && paint.brush && (box.right - box.left > 1 || box.bottom - box.top > 1);
+        paint.pen && paint.brush && !draws_nothing(box.left, box.top, box.right, box.bottom);
     write_put_off_fill(*target.bitmap, clipped, everyPixel ? PixelUse::DrawOver : PixelUse::DrawOn);
     draw_box(target, paint, box.left, box.top, box.right, box.bottom);
     drawing_written(*target.bitmap);
